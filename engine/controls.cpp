@@ -1,0 +1,12 @@
+#include "controls.h"
+
+namespace drill {
+namespace {
+TFormControls* ConnectedWindow = nullptr;
+}  // namespace
+
+void ConnectWindow(TFormControls* Window) { ConnectedWindow = Window; }
+
+TFormControls& Window() { return *ConnectedWindow; }
+
+}  // namespace drill
