@@ -27,7 +27,7 @@ bool IsInsideProgram(int Line, int Position) {
 void ShowLabel5(const char* Utf8) {
   Window().SetCaption(TControl::Label5, Windows1251FromUtf8(Utf8));
   Window().SetVisible(TControl::Label5, true);
-  Window().SetTimerEnabled(true);
+  Window().SetTimer1Enabled(true);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Timer1Timer() {
   Window().SetVisible(TControl::Label5, false);
   Window().RepaintGrid();
   PrepareNextTask();
-  Window().SetTimerEnabled(false);
+  Window().SetTimer1Enabled(false);
 }
 
 }  // namespace drill

@@ -28,8 +28,8 @@ class TFormControls {
   virtual void MoveLabel(TControl Label, int Left, int Top) = 0;
   // The label shows the text and resizes itself to it.
   virtual void SetCaption(TControl Label, const std::string& Caption) = 0;
-  // True starts the pause timer and false stops it; enabling an enabled timer does not restart it.
-  virtual void SetTimerEnabled(bool Enabled) = 0;
+  // True starts the pause timer Timer1 and false stops it; enabling it while enabled does not restart it.
+  virtual void SetTimer1Enabled(bool Enabled) = 0;
 };
 
 void ConnectWindow(TFormControls* Window);

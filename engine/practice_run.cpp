@@ -76,7 +76,7 @@ void ShowTask() {
   Window().SetCaption(TControl::Label2, StatementLine1);
   Window().SetCaption(TControl::Label3, StatementLine2);
   Window().SetCaption(TControl::Label4, StatementLine3);
-  Window().SetTimerEnabled(false);
+  Window().SetTimer1Enabled(false);
   for (int Line = 1; Line <= MaxLines && ShownLines[Line].Length > 0; ++Line) {
     const TProgramLine& Shown = ShownLines[Line];
     for (int Position = 1; Position <= Shown.Length; ++Position) {

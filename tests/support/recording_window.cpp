@@ -88,7 +88,7 @@ void RecordingWindow::SetCaption(TControl Label, const std::string& Caption) {
   Log.push_back(std::string("caption ") + NameOf(Label) + " " + Captions[Label]);
 }
 
-void RecordingWindow::SetTimerEnabled(bool Enabled) {
+void RecordingWindow::SetTimer1Enabled(bool Enabled) {
   if (Enabled && !TimerEnabled) ++TimerStarts;
   TimerEnabled = Enabled;
   Log.push_back(Enabled ? "timer 1" : "timer 0");

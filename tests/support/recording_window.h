@@ -19,7 +19,7 @@ class RecordingWindow final : public drill::TFormControls {
   void DisableGrid() override;
   void MoveLabel(drill::TControl Label, int Left, int Top) override;
   void SetCaption(drill::TControl Label, const std::string& Caption) override;
-  void SetTimerEnabled(bool Enabled) override;
+  void SetTimer1Enabled(bool Enabled) override;
 
   const std::string& Cell(int Col, int Row) const { return Cells[Col][Row]; }
   // The cells of a row joined, up to the last one with a text.
