@@ -1,0 +1,188 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+#include "answer_check.h"
+#include "fonts.h"
+#include "form_layout.h"
+#include "help_menu.h"
+#include "pause_timer.h"
+#include "practice_run.h"
+#include "qt_text.h"
+#include "string_grid.h"
+
+namespace layout = drill::layout;
+using drill::TControl;
+
+namespace {
+
+QColor ToColor(layout::TRgb Rgb) { return {Rgb.Red, Rgb.Green, Rgb.Blue}; }
+
+QFont ToFont(const layout::TFontSpec& Spec) {
+  QFont Font(QString::fromUtf8(Spec.Family));
+  Font.setPixelSize(Spec.PixelHeight);
+  return Font;
+}
+
+void SetColor(QWidget* Widget, QPalette::ColorRole Role, layout::TRgb Rgb) {
+  QPalette Palette = Widget->palette();
+  Palette.setColor(Role, ToColor(Rgb));
+  Widget->setPalette(Palette);
+}
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, layout::TPoint At, const layout::TFontSpec& Font) {
+  auto* Label = new QLabel(Parent);
+  Label->setObjectName(Name);
+  Label->setTextFormat(Qt::PlainText);
+  Label->setFont(ToFont(Font));
+  SetColor(Label, QPalette::WindowText, Font.Color);
+  Label->move(At.Left, At.Top);
+  Label->adjustSize();
+  return Label;
+}
+
+QString HelpText() {
+  QStringList Lines;
+  for (const char* Line : layout::HelpLines) Lines << QString::fromUtf8(Line);
+  return Lines.join('\n');
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  InstallFontSubstitutes();
+  setObjectName("Form1");
+  setWindowTitle(QString::fromUtf8(layout::FormCaption));
+  setFont(ToFont(layout::FormFont));
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName("MainMenu1");
+  // A desktop-wide menu bar would drop an item that has no submenu.
+  MainMenu1->setNativeMenuBar(false);
+  N1 = MainMenu1->addAction(QString::fromUtf8(layout::HelpMenuCaption));
+  N1->setObjectName("N1");
+  connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+  setMenuBar(MainMenu1);
+
+  ClientArea = new QScrollArea(this);
+  ClientArea->setFrameShape(QFrame::NoFrame);
+  ClientArea->setFocusPolicy(Qt::NoFocus);
+  ClientArea->setWidgetResizable(true);
+  Canvas = new QWidget;
+  Canvas->setObjectName("ClientArea");
+  Canvas->setAutoFillBackground(true);
+  SetColor(Canvas, QPalette::Window, layout::FormColor);
+  ClientArea->setWidget(Canvas);
+  setCentralWidget(ClientArea);
+
+  Label1 = MakeLabel(Canvas, "Label1", {layout::Label1Bounds.Left, layout::Label1Bounds.Top}, layout::Label1Font);
+  Label1->setText(QString::fromUtf8(layout::Label1Caption));
+  Label1->resize(layout::Label1Bounds.Width, layout::Label1Bounds.Height);
+  Label2 = MakeLabel(Canvas, "Label2", layout::Label2Position, layout::StatementFont);
+  Label3 = MakeLabel(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
+  Label4 = MakeLabel(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
+
+  StringGrid1 = new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setGeometry(layout::GridBounds.Left, layout::GridBounds.Top, layout::GridBounds.Width,
+                           layout::GridBounds.Height);
+  StringGrid1->setFont(ToFont(layout::GridFont));
+  StringGrid1->SetCellColor(ToColor(layout::GridColor), ToColor(layout::GridFont.Color));
+  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
+  StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
+
+  Label5 = MakeLabel(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+
+  Memo1 = new QPlainTextEdit(Canvas);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(layout::MemoBounds.Left, layout::MemoBounds.Top, layout::MemoBounds.Width,
+                     layout::MemoBounds.Height);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The keyboard stays with the grid, also while the help is shown.
+  Memo1->setFocusPolicy(Qt::NoFocus);
+  Memo1->setPlainText(HelpText());
+  Memo1->hide();
+
+  Timer1 = new TTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->SetInterval(layout::PauseMilliseconds);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+
+  Controls = {Label1, Label2, Label3, Label4, Label5, StringGrid1, Memo1};
+  StringGrid1->setFocus();
+  UpdateScrollRange();
+
+  move(layout::FormRestoredBounds.Left, layout::FormRestoredBounds.Top);
+  resize(layout::FormRestoredBounds.Width, layout::FormRestoredBounds.Height);
+  setWindowState(Qt::WindowMaximized);
+
+  drill::ConnectWindow(this);
+}
+
+TForm1::~TForm1() { drill::ConnectWindow(nullptr); }
+
+void TForm1::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  // Only the first showing starts the run; restoring a minimised window shows it again.
+  if (WasShown) return;
+  WasShown = true;
+  FormShow();
+}
+
+void TForm1::FormShow() { drill::FormShow(); }
+
+void TForm1::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
+  drill::StringGrid1SelectCell(ACol, ARow, CanSelect);
+}
+
+void TForm1::StringGrid1KeyPress(std::uint8_t Key) { drill::StringGrid1KeyPress(Key); }
+
+void TForm1::Timer1Timer() { drill::Timer1Timer(); }
+
+void TForm1::N1Click() { drill::N1Click(); }
+
+void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
+  StringGrid1->SetCell(ACol, ARow, FromWindows1251(Text));
+}
+
+void TForm1::RepaintGrid() { StringGrid1->repaint(); }
+
+void TForm1::SetVisible(TControl Control, bool Visible) {
+  ControlOf(Control)->setVisible(Visible);
+  UpdateScrollRange();
+}
+
+bool TForm1::IsHelpVisible() const { return !Memo1->isHidden(); }
+
+void TForm1::DisableGrid() { StringGrid1->setEnabled(false); }
+
+void TForm1::MoveLabel(TControl Label, int Left, int Top) {
+  ControlOf(Label)->move(Left, Top);
+  UpdateScrollRange();
+}
+
+void TForm1::SetCaption(TControl Label, const std::string& Caption) {
+  QLabel* Target = LabelOf(Label);
+  if (!Target) return;
+  Target->setText(FromWindows1251(Caption));
+  Target->adjustSize();
+  UpdateScrollRange();
+}
+
+void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
+
+QLabel* TForm1::LabelOf(TControl Label) const { return qobject_cast<QLabel*>(ControlOf(Label)); }
+
+void TForm1::UpdateScrollRange() {
+  QRect Extent;
+  for (QWidget* Control : Controls)
+    if (!Control->isHidden()) Extent |= Control->geometry();
+  Canvas->setMinimumSize(Extent.right() + 1, Extent.bottom() + 1);
+}

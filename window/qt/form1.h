@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+#include "controls.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+class QScrollArea;
+class TStringGrid;
+class TTimer;
+
+// The program's one window. It lays out its controls from the form layout, carries out the engine's window
+// operations on them and hands their events to the engine.
+class TForm1 final : public QMainWindow, public drill::TFormControls {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  void SetCellText(int ACol, int ARow, const std::string& Text) override;
+  void RepaintGrid() override;
+  void SetVisible(drill::TControl Control, bool Visible) override;
+  bool IsHelpVisible() const override;
+  void DisableGrid() override;
+  void MoveLabel(drill::TControl Label, int Left, int Top) override;
+  void SetCaption(drill::TControl Label, const std::string& Caption) override;
+  void SetTimer1Enabled(bool Enabled) override;
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+
+ private:
+  void FormShow();
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid1KeyPress(std::uint8_t Key);
+  void Timer1Timer();
+  void N1Click();
+
+  QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
+  QLabel* LabelOf(drill::TControl Label) const;
+  // The client area scrolls over the extent of the visible controls.
+  void UpdateScrollRange();
+
+  QScrollArea* ClientArea;
+  QWidget* Canvas;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  TStringGrid* StringGrid1;
+  QPlainTextEdit* Memo1;
+  TTimer* Timer1;
+  QMenuBar* MainMenu1;
+  QAction* N1;
+  // The controls the engine names, in the order of drill::TControl.
+  std::array<QWidget*, 7> Controls{};
+  bool WasShown = false;
+};

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication Application(argc, argv);
+  TForm1 Form1;
+  Form1.show();
+  return Application.exec();
+}

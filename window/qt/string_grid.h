@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// A grid of text cells that the program writes and the student only points at. It never edits a cell: a typed
+// character is reported through OnKeyPress as its Windows-1251 code (Esc as 27), and a character the code page
+// lacks is dropped. Arrow keys, Home, End, the page keys, the wheel and clicks move the current cell, reporting
+// it through OnSelectCell first; the grid scrolls by whole cells to keep the current cell in view.
+class TStringGrid final : public QWidget {
+  Q_OBJECT
+
+ public:
+  TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight, QWidget* Parent = nullptr);
+
+  void SetCell(int ACol, int ARow, const QString& Text);
+  QString Cell(int ACol, int ARow) const;
+
+  int Col() const { return CurrentCol; }
+  int Row() const { return CurrentRow; }
+  int LeftCol() const { return FirstVisibleCol; }
+  int TopRow() const { return FirstVisibleRow; }
+  // Whole cells that fit inside the border.
+  int VisibleColCount() const;
+  int VisibleRowCount() const;
+  // Where the cell is drawn, in the grid's own coordinates, at the present scroll position.
+  QRect CellRect(int ACol, int ARow) const;
+
+  void SetCellColor(const QColor& Background, const QColor& Text);
+
+  std::function<void(int ACol, int ARow, bool& CanSelect)> OnSelectCell;
+  std::function<void(std::uint8_t Key)> OnKeyPress;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  bool MoveKey(const QKeyEvent& Event);
+  void MoveCurrent(int ACol, int ARow);
+  void ScrollInView();
+  QRect Inside() const;
+
+  const int ColCount;
+  const int RowCount;
+  const int ColWidth;
+  const int RowHeight;
+  std::vector<QString> Cells;
+  int CurrentCol = 0;
+  int CurrentRow = 0;
+  int FirstVisibleCol = 0;
+  int FirstVisibleRow = 0;
+  int WheelRemainder = 0;
+  QColor Background = Qt::white;
+  QColor TextColor = Qt::black;
+};
