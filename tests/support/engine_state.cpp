@@ -5,13 +5,6 @@
 #include "controls.h"
 #include "practice_run.h"
 
-namespace {
-ScriptedRandom& SharedDraws() {
-  static ScriptedRandom Draws;
-  return Draws;
-}
-}  // namespace
-
 void ResetEngineState() {
   drill::SourceLines = {};
   drill::ShownLines = {};
@@ -31,7 +24,7 @@ void ResetEngineState() {
   drill::SolvedState = 0;
 }
 
-EngineTest::EngineTest() : Draws(SharedDraws()) {
+EngineTest::EngineTest() : Draws(TestDraws()) {
   ResetEngineState();
   Draws.Reset();
   drill::UseRandomSource(Draws);

@@ -19,3 +19,8 @@ void ScriptedRandom::Reset(unsigned FallbackSeed) {
   ClockSeedings = 0;
   Fallback.seed(FallbackSeed);
 }
+
+ScriptedRandom& TestDraws() {
+  static ScriptedRandom Draws;
+  return Draws;
+}

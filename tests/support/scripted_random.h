@@ -20,3 +20,6 @@ class ScriptedRandom final : public drill::TRandomSource {
  private:
   std::mt19937 Fallback;
 };
+
+// The one scripted source the tests share; the engine may keep pointing at it after a test ends.
+ScriptedRandom& TestDraws();

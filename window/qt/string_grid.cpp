@@ -96,22 +96,18 @@ void TStringGrid::paintEvent(QPaintEvent*) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* Event) {
-  if (MoveKey(*Event)) {
-    Event->accept();
-    return;
-  }
+  if (MoveKey(*Event)) return;
   if (Event->key() == Qt::Key_Escape) {
     if (OnKeyPress) OnKeyPress(EscapeCode);
-    Event->accept();
     return;
   }
+  // A key that types nothing (a function key, say) is left to the window.
   if (Event->text().isEmpty()) {
     QWidget::keyPressEvent(Event);
     return;
   }
   for (std::uint8_t Code : Windows1251Codes(Event->text()))
     if (OnKeyPress) OnKeyPress(Code);
-  Event->accept();
 }
 
 bool TStringGrid::MoveKey(const QKeyEvent& Event) {

@@ -1,0 +1,46 @@
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "catalogue.h"
+#include "form_fixture.h"
+#include "practice_run.h"
+
+namespace {
+
+TEST(PauseTimer, EnablingAnEnabledTimerDoesNotRestartIt) {
+  TTimer Timer;
+  Timer.SetInterval(1000);
+  Timer.SetEnabled(true);
+  const int Started = Timer.Underlying().timerId();
+  ASSERT_GT(Started, 0);
+  Timer.SetEnabled(true);
+  EXPECT_EQ(Timer.Underlying().timerId(), Started);
+  Timer.SetEnabled(false);
+  EXPECT_FALSE(Timer.Enabled());
+  Timer.SetEnabled(false);
+  EXPECT_FALSE(Timer.Enabled());
+}
+
+class Pause : public FormTest {};
+
+// The one test that takes real time.
+TEST_F(Pause, EndsOneSecondAfterTheFirstVerdictWhateverFollows) {
+  Open(1, true);
+  RestoreAllBlanks(false);
+  QElapsedTimer SinceVerdict;
+  SinceVerdict.start();
+  ASSERT_TRUE(Label5->isVisible());
+  QTest::qWait(400);
+  EXPECT_EQ(drill::TasksStarted, 1);
+  Click(0, 0);
+  QTest::keyClick(Grid, 'p');  // right again: a second verdict
+  EXPECT_EQ(Label5->text(), "Правильно !");
+  ASSERT_TRUE(QTest::qWaitFor([] { return drill::TasksStarted == 2; }, 3000));
+  const qint64 Elapsed = SinceVerdict.elapsed();
+  EXPECT_GE(Elapsed, 1000);
+  EXPECT_LT(Elapsed, 1350);  // a restarted pause would end at 1400 ms at the earliest
+  EXPECT_FALSE(Label5->isVisible());
+  EXPECT_FALSE(Timer1->Enabled());
+}
+
+}  // namespace
