@@ -18,5 +18,7 @@ ensure_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake g++ make)
-TEST_PACKAGES=(libgtest-dev)
+# What building needs, what the program needs to run, and what the tests need besides.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
+RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)

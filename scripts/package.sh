@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Debian package that installs the program for every user of a machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+build=build/package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build "$build" --parallel "$(nproc)"
+(cd "$build" && cpack -G DEB)
+ls "$build"/*.deb

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Plays a run of the built program as a person would: a real X server, real key presses, screenshots.
+
+Usage: play_under_xvfb.py PROGRAM [SCREENSHOT_DIR]
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+CAPTION = "Исправление ошибок. Паскаль: линейные алгоритмы."
+TEAL, BLACK, LIME, YELLOW, WHITE = (0, 128, 128), (0, 0, 0), (0, 255, 0), (255, 255, 0), (255, 255, 255)
+SCREEN_W, SCREEN_H = 1024, 768
+
+
+class Shot:
+    """A window's picture read from xwd's dump: ZPixmap, 24 or 32 bits a pixel."""
+
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, width, height = fields[0], fields[4], fields[5]
+        byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+        if bits_per_pixel not in (24, 32):
+            raise SystemExit(f"unexpected screenshot format: {bits_per_pixel} bits a pixel")
+        self.width, self.height = width, height
+        self.step, self.line = bits_per_pixel // 8, bytes_per_line
+        self.little = byte_order == 0
+        self.pixels = data[header_size + 12 * ncolors:]
+
+    def at(self, x, y):
+        i = y * self.line + x * self.step
+        b0, b1, b2 = self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+        return (b2, b1, b0) if self.little else (b0, b1, b2)
+
+    def count(self, colour, left, top, right, bottom, dy=0):
+        return sum(self.at(x, y + dy) == colour for y in range(top, bottom) for x in range(left, right))
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.at(x, y)) for y in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def run(*args, **kw):
+    return subprocess.run(args, check=True, capture_output=True, text=kw.pop("text", True), **kw)
+
+
+def wait_for(what, test, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = test()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {what}")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    shots_dir = sys.argv[2] if len(sys.argv) > 2 else None
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    display = os.read(read_fd, 16).decode().strip()
+    os.close(read_fd)
+    env = dict(os.environ, DISPLAY=":" + display)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    app = None
+    try:
+        app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + CAPTION + "$",
+                     env=env).stdout.split()[0]
+        # No window manager maximises it here; make it the size of the screen instead.
+        run("xdotool", "windowmove", "--sync", window, "0", "0", env=env)
+        run("xdotool", "windowsize", "--sync", window, str(SCREEN_W), str(SCREEN_H), env=env)
+        run("xdotool", "windowfocus", "--sync", window, env=env)
+
+        def shot():
+            data = subprocess.run(["xwd", "-silent", "-id", window], env=env, check=True, capture_output=True).stdout
+            return Shot(data)
+
+        def save(name, picture):
+            if shots_dir:
+                picture.save_png(os.path.join(shots_dir, name + ".png"))
+
+        def client_top():
+            # The client area begins under the menu bar: the first teal row at the far right.
+            s = shot()
+            if s.width != SCREEN_W:
+                return None
+            return next((y for y in range(s.height // 2) if s.at(SCREEN_W - 5, y) == TEAL), None)
+
+        menu = wait_for("the window at full size", client_top)
+
+        def verdict_shown(s):
+            return s.count(YELLOW, 639, 296, 760, 320, menu) > 20
+
+        def grid_shown(s):
+            return s.count(BLACK, 8, 128, 558, 129, menu) > 500
+
+        task = wait_for("the first task", lambda: (s := shot()) and grid_shown(s) and s or None)
+        assert task.count(LIME, 160, 8, 719, 37, menu) > 200, "the title is not shown"
+        assert task.count(WHITE, 72, 56, 600, 78, menu) > 100, "the statement is not shown"
+        assert task.count(WHITE, 9, 129, 557, 350, menu) > 300, "the program is not shown"
+        save("task", task)
+
+        for number in (1, 2):
+            run("xdotool", "key", "Escape", env=env)
+            wait_for(f"the verdict of task {number}", lambda: verdict_shown(shot()))
+            wait_for(f"the end of pause {number}", lambda: not verdict_shown(shot()))
+
+        result = wait_for("the result screen", lambda: (s := shot()) and not grid_shown(s) and s or None)
+        assert result.count(LIME, 160, 8, 719, 37, menu) == 0, "the title is still shown"
+        assert result.count(WHITE, 300, 200, 600, 285, menu) > 300, "the result is not shown"
+        save("result", result)
+        assert app.poll() is None, "the program ended by itself"
+        print("played a run under Xvfb: task, two verdicts and pauses, result screen")
+    finally:
+        if app and app.poll() is None:
+            app.terminate()
+            app.wait(10)
+        xvfb.terminate()
+        xvfb.wait(10)
+
+
+if __name__ == "__main__":
+    main()
