@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "charset.h"
+
 // The student's side of a task: the selected cell, the typed characters, the verdict and the pause.
 namespace drill {
 
-constexpr std::uint8_t EscapeKey = 27;
 constexpr std::int32_t Abandoned = -1;
 
 extern std::uint8_t SelCol;  // kept across tasks, like the grid's current cell

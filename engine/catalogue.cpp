@@ -38,8 +38,12 @@ const std::array<TTaskText, TaskKinds> TaskCatalogue = {{
 }};
 
 void CopyLine(TProgramLine& Dest, const TProgramLine& Source) {
-  Dest.Length = std::min<std::uint8_t>(Source.Length, MaxLineLength);
-  std::copy_n(Source.Chars.begin(), Dest.Length, Dest.Chars.begin());
+  CopyLine(Dest, std::string_view(reinterpret_cast<const char*>(Source.Chars.data()), Source.Length));
+}
+
+void CopyLine(TProgramLine& Dest, std::string_view Source) {
+  Dest.Length = static_cast<std::uint8_t>(std::min<std::size_t>(Source.size(), MaxLineLength));
+  std::copy_n(Source.begin(), Dest.Length, Dest.Chars.begin());
 }
 
 void LoadTask(int Kind) {
@@ -48,12 +52,7 @@ void LoadTask(int Kind) {
   StatementLine2 = Windows1251FromUtf8(Task.Statement2);
   StatementLine3 = Windows1251FromUtf8(Task.Statement3);
   LineCount = Task.LineCount;
-  for (int Line = 1; Line <= LineCount; ++Line) {
-    const std::string Text = Windows1251FromUtf8(Task.Lines[Line - 1]);
-    TProgramLine& Dest = SourceLines[Line];
-    Dest.Length = static_cast<std::uint8_t>(std::min<std::size_t>(Text.size(), MaxLineLength));
-    std::copy_n(Text.begin(), Dest.Length, Dest.Chars.begin());
-  }
+  for (int Line = 1; Line <= LineCount; ++Line) CopyLine(SourceLines[Line], Windows1251FromUtf8(Task.Lines[Line - 1]));
 }
 
 }  // namespace drill

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The five built-in exercises and the two line buffers that hold the current one.
 namespace drill {
@@ -22,6 +23,7 @@ struct TProgramLine {
 
 // Copies the length (at most 80) and the characters 1..length; the rest of Dest stays as it was.
 void CopyLine(TProgramLine& Dest, const TProgramLine& Source);
+void CopyLine(TProgramLine& Dest, std::string_view Source);
 
 // Lines 1..20; line 1 is the top row of the grid.
 struct TProgramText {

@@ -8,6 +8,8 @@
 // Every text of the engine is a string of Windows-1251 bytes: one byte is one character and one grid cell.
 namespace drill {
 
+constexpr std::uint8_t EscapeKey = 27;
+
 // Characters that may be hidden behind the blank mark.
 bool IsBlankable(std::uint8_t Code);
 

@@ -22,10 +22,14 @@ class TClockRandom final : public TRandomSource {
   std::mt19937 Generator;
 };
 
-TClockRandom ClockRandom;
-TRandomSource* Source = &ClockRandom;
+TRandomSource* Source = &ClockSeededRandom();
 
 }  // namespace
+
+TRandomSource& ClockSeededRandom() {
+  static TClockRandom Random;
+  return Random;
+}
 
 void Randomize() { Source->SeedFromClock(); }
 

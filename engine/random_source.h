@@ -11,6 +11,9 @@ class TRandomSource {
   virtual int Below(int Bound) = 0;
 };
 
+// The program's generator: a new sequence at every seeding from the clock.
+TRandomSource& ClockSeededRandom();
+
 void Randomize();
 int Random(int Bound);
 

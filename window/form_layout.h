@@ -52,7 +52,6 @@ constexpr TFontSpec VerdictFont{"MS Sans Serif", 19, clYellow};
 constexpr TBounds GridBounds{8, 128, 550, 400};
 constexpr int GridColWidth = 20;
 constexpr int GridRowHeight = 24;
-constexpr int GridTextInset = 2;  // from the cell's left and top edges
 constexpr TRgb GridColor = clTeal;
 constexpr TFontSpec GridFont{"Times New Roman Cyr", 21, clWhite};
 

@@ -62,7 +62,6 @@ void RecordingWindow::SetCellText(int ACol, int ARow, const std::string& Text) {
 }
 
 void RecordingWindow::RepaintGrid() {
-  ++RepaintCount;
   Log.push_back("repaint");
 }
 

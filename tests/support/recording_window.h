@@ -34,7 +34,6 @@ class RecordingWindow final : public drill::TFormControls {
   bool GridEnabled = true;
   bool TimerEnabled = false;
   int TimerStarts = 0;  // enablings of a disabled timer: each one starts a new pause
-  int RepaintCount = 0;
 
  private:
   std::array<std::array<std::string, drill::GridRows>, drill::GridColumns> Cells;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "catalogue.h"
+#include "controls.h"
 #include "engine_state.h"
 #include "practice_run.h"
 #include "random_source.h"
@@ -57,10 +58,13 @@ void FormTest::TypeText(const QString& Text) {
 }
 
 void FormTest::ArrowTo(int Col, int Row) {
-  while (Grid->Col() < Col) Key(Qt::Key_Right);
-  while (Grid->Col() > Col) Key(Qt::Key_Left);
-  while (Grid->Row() < Row) Key(Qt::Key_Down);
-  while (Grid->Row() > Row) Key(Qt::Key_Up);
+  // Each press must bring the current cell one step nearer; a grid that does not move fails instead of hanging.
+  for (int Presses = 0; Presses < drill::GridColumns + drill::GridRows; ++Presses) {
+    if (Grid->Col() != Col) Key(Grid->Col() < Col ? Qt::Key_Right : Qt::Key_Left);
+    else if (Grid->Row() != Row) Key(Grid->Row() < Row ? Qt::Key_Down : Qt::Key_Up);
+    else return;
+  }
+  ADD_FAILURE() << "the arrow keys did not reach cell " << Col << ", " << Row;
 }
 
 void FormTest::RestoreAllBlanks(bool ByMouse) {

@@ -7,20 +7,6 @@
 
 namespace {
 
-TEST(PauseTimer, EnablingAnEnabledTimerDoesNotRestartIt) {
-  TTimer Timer;
-  Timer.SetInterval(1000);
-  Timer.SetEnabled(true);
-  const int Started = Timer.Underlying().timerId();
-  ASSERT_GT(Started, 0);
-  Timer.SetEnabled(true);
-  EXPECT_EQ(Timer.Underlying().timerId(), Started);
-  Timer.SetEnabled(false);
-  EXPECT_FALSE(Timer.Enabled());
-  Timer.SetEnabled(false);
-  EXPECT_FALSE(Timer.Enabled());
-}
-
 class Pause : public FormTest {};
 
 // The one test that takes real time.

@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -96,6 +98,17 @@ TEST_F(StringGrid, DrawsTextTwoPixelsInFromTheCellsCorner) {
   EXPECT_NEAR(Ink.bottom(), Baseline - 1, 1);  // W stands on the baseline
 }
 
+TEST_F(StringGrid, AWrittenCellIsShownWithoutAnyOtherRepaint) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+  QApplication::processEvents();
+  const QRect Cell = Grid->CellRect(3, 2).translated(Grid->pos());
+  // What is on the screen, not a fresh rendering of the widget.
+  auto Screen = [&] { return Parent.screen()->grabWindow(Parent.winId()).toImage().copy(Cell); };
+  const QImage Before = Screen();
+  Grid->SetCell(3, 2, "W");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Screen() != Before; }, 2000));
+}
+
 TEST_F(StringGrid, ClipsTextToItsCell) {
   Grid->clearFocus();
   Grid->SetCell(3, 2, "WWWW");
@@ -129,6 +142,8 @@ struct MoveCase {
   Qt::KeyboardModifiers Modifiers;
   int Col, Row;
 };
+
+void PrintTo(const MoveCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class MoveKeys : public StringGrid, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -176,6 +191,14 @@ TEST_F(StringGrid, TypedCharactersArriveAsWindows1251CodesAndEditNothing) {
   Key(Qt::Key_Escape);
   Text("ab");
   EXPECT_EQ(Keys, (std::vector<int>{'p', 0xC6, 0xB9, 0xA0, 27, 'a', 'b'}));
+  Keys.clear();
+  for (Qt::KeyboardModifiers Command : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_P, Command, "p");
+    QApplication::sendEvent(Grid, &Press);
+  }
+  QKeyEvent AltGr(QEvent::KeyPress, Qt::Key_At, Qt::GroupSwitchModifier, "@");
+  QApplication::sendEvent(Grid, &AltGr);
+  EXPECT_EQ(Keys, (std::vector<int>{'@'}));
   EXPECT_EQ(Grid->Cell(0, 0), "");
   EXPECT_TRUE(Selections.empty());  // no jumping to a cell that starts with the letter
 }
@@ -211,18 +234,44 @@ TEST_F(StringGrid, ScrollsByWholeCellsToKeepTheCurrentCellInView) {
   Key(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(Grid->LeftCol(), 0);
   EXPECT_EQ(Grid->TopRow(), 0);
+  Key(Qt::Key_End, Qt::ControlModifier);
+  QTest::mouseClick(Grid, Qt::LeftButton, Qt::NoModifier, Grid->CellRect(20, 10).center());
+  EXPECT_EQ(std::make_pair(Grid->Col(), Grid->Row()), std::make_pair(20, 10));  // counted from the scrolled corner
+  Key(Qt::Key_Home, Qt::ControlModifier);
   // Column 27 shows only in part; clicking it brings it fully in.
   QTest::mouseClick(Grid, Qt::LeftButton, Qt::NoModifier, Grid->CellRect(27, 0).topLeft() + QPoint(3, 3));
   EXPECT_EQ(Grid->Col(), 27);
   EXPECT_EQ(Grid->LeftCol(), 1);
 }
 
-TEST_F(StringGrid, TheWheelMovesTheCurrentRow) {
-  const QPoint At = Grid->CellRect(2, 2).center();
-  QWheelEvent Down(At, Grid->mapToGlobal(At), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Grid, &Down);
-  EXPECT_EQ(Selections, (std::vector<std::pair<int, int>>{{0, 1}}));
+struct WheelCase {
+  const char* Name;
+  std::vector<int> Deltas;  // one wheel event each, starting from row 5
+  int Row;
+};
+
+void PrintTo(const WheelCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class Wheel : public StringGrid, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(Wheel, MovesTheCurrentRowANotchARow) {
+  for (int I = 0; I < 5; ++I) Key(Qt::Key_Down);
+  const QPoint At = Grid->CellRect(0, 5).center();
+  for (int Delta : GetParam().Deltas) {
+    QWheelEvent Event(At, Grid->mapToGlobal(At), {}, {0, Delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(Grid, &Event);
+  }
+  EXPECT_EQ(Grid->Row(), GetParam().Row);
+  EXPECT_EQ(Grid->Col(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Notches, Wheel,
+    ::testing::Values(WheelCase{"Down", {-120}, 6}, WheelCase{"Up", {120}, 4}, WheelCase{"TwoHalvesDown", {-60, -60}, 6},
+                      WheelCase{"HalfIsNothingYet", {60}, 5}, WheelCase{"FarDown", {-120 * 30}, 19},
+                      WheelCase{"HugeUp", {INT_MAX, INT_MAX}, 0}, WheelCase{"HugeDown", {INT_MIN, INT_MIN}, 19}),
+    [](const ::testing::TestParamInfo<WheelCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(StringGrid, DisabledItTakesNoKeyAndNoClick) {
   Grid->setEnabled(false);

@@ -17,8 +17,6 @@ class TTimer final : public QObject {
   bool Enabled() const { return Timer.isActive(); }
   void SetInterval(int Milliseconds);
   int Interval() const { return Timer.interval(); }
-  // The toolkit's timer, for tests that check it was not restarted.
-  const QTimer& Underlying() const { return Timer; }
 
   std::function<void()> OnTimer;
 

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
+#include "charset.h"
 #include "qt_text.h"
 
 namespace {
 constexpr int BorderWidth = 1;
 constexpr int TextInset = 2;
 constexpr int WheelStep = 120;  // one notch of an ordinary mouse wheel
-constexpr std::uint8_t EscapeCode = 27;
 }  // namespace
 
 TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight, QWidget* Parent)
@@ -98,11 +98,15 @@ void TStringGrid::paintEvent(QPaintEvent*) {
 void TStringGrid::keyPressEvent(QKeyEvent* Event) {
   if (MoveKey(*Event)) return;
   if (Event->key() == Qt::Key_Escape) {
-    if (OnKeyPress) OnKeyPress(EscapeCode);
+    if (OnKeyPress) OnKeyPress(drill::EscapeKey);
     return;
   }
-  // A key that types nothing (a function key, say) is left to the window.
-  if (Event->text().isEmpty()) {
+  // A key that types nothing (a function key, say) is left to the window, and so is Alt or Meta with a letter:
+  // that is a command, not typing. AltGr, which types, is neither.
+  const Qt::KeyboardModifiers Modifiers = Event->modifiers();
+  const bool Command = (Modifiers & Qt::MetaModifier) ||
+                       ((Modifiers & Qt::AltModifier) && !(Modifiers & Qt::ControlModifier));
+  if (Event->text().isEmpty() || Command) {
     QWidget::keyPressEvent(Event);
     return;
   }
@@ -134,7 +138,9 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TStringGrid::wheelEvent(QWheelEvent* Event) {
-  WheelRemainder += Event->angleDelta().y();
+  // Bounded, so that no delta a device reports can overflow or spin: more than the grid's height is no use.
+  const int Most = WheelStep * RowCount;
+  WheelRemainder = std::clamp(WheelRemainder + std::clamp(Event->angleDelta().y(), -Most, Most), -Most, Most);
   while (WheelRemainder >= WheelStep) {
     WheelRemainder -= WheelStep;
     MoveCurrent(CurrentCol, CurrentRow - 1);
