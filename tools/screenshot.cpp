@@ -1,5 +1,5 @@
-// Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, and the result
-// screen after a run with one Esc. Usage: screenshot OUTPUT_DIR
+// Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, the verdict after
+// Esc, and the result screen of a run given up twice. Usage: screenshot OUTPUT_DIR
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>

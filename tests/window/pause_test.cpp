@@ -1,7 +1,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "catalogue.h"
 #include "form_fixture.h"
 #include "practice_run.h"
 
