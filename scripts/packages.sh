@@ -20,5 +20,7 @@ ensure_packages() {
 
 # What building needs, what the program needs to run, and what the tests need besides.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
-RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation)
+RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
+# What checking the desktop entry and the metainfo, and building and checking the Debian package, need.
+PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream lintian)
