@@ -31,10 +31,12 @@ void SetScreenReaderActive(bool Active) {
 }
 
 void Record(QAccessibleEvent* Event) {
-  // Only these are read out; the others (shown, hidden, moved...) may name objects half built or half gone.
+  // Only these are read out: a label shown is, when it is a notification. The others (hidden, moved...) may name
+  // objects half built or half gone.
   const QAccessible::Event Type = Event->type();
-  if (!Recorded || (Type != QAccessible::Alert && Type != QAccessible::Focus && Type != QAccessible::NameChanged))
-    return;
+  const bool Read = Type == QAccessible::Alert || Type == QAccessible::Focus || Type == QAccessible::NameChanged ||
+                    (Type == QAccessible::ObjectShow && qobject_cast<QLabel*>(Event->object()));
+  if (!Recorded || !Read) return;
   QAccessibleInterface* Interface = Event->accessibleInterface();
   if (!Interface) return;
   TAnnouncement Seen{Type, Event->object(), Interface->role(), Interface->text(QAccessible::Name)};
@@ -71,9 +73,18 @@ class Accessibility : public FormTest {
     return Found;
   }
 
+  // What readers that listen for alerts read out.
   std::vector<QString> Alerts() const {
     std::vector<QString> Names;
     for (const TAnnouncement& Seen : HeardOf(QAccessible::Alert)) Names.push_back(Seen.Name);
+    return Names;
+  }
+
+  // What readers that speak notifications as they are shown (those of AT-SPI) read out.
+  std::vector<QString> NotificationsShown() const {
+    std::vector<QString> Names;
+    for (const TAnnouncement& Seen : HeardOf(QAccessible::ObjectShow))
+      if (Seen.Role == QAccessible::Notification) Names.push_back(Seen.Name);
     return Names;
   }
 
@@ -90,13 +101,14 @@ class Accessibility : public FormTest {
 
 TEST_F(Accessibility, LabelsAreNamedByTheirCaptions) {
   Open(3);
-  for (QLabel* Label : {Label1, Label2, Label3, Label4}) {
+  for (QLabel* Label : {Label1, Label2, Label3, Label4})
     EXPECT_EQ(Of(Label)->text(QAccessible::Name), Label->text()) << Label->objectName().toStdString();
-    EXPECT_EQ(Of(Label)->role(), QAccessible::StaticText);
-  }
+  // The fixed title is plain text; what the program writes is news.
+  EXPECT_EQ(Of(Label1)->role(), QAccessible::StaticText);
+  for (QLabel* Label : {Label2, Label3, Label4, Label5})
+    EXPECT_EQ(Of(Label)->role(), QAccessible::Notification) << Label->objectName().toStdString();
   EXPECT_EQ(Of(Label1)->text(QAccessible::Name), "Исправьте ошибки в предложенной программе");
   EXPECT_EQ(Of(Label2)->text(QAccessible::Name), "Определите целую  и дробную часть числа 57.234:");
-  EXPECT_EQ(Of(Label5)->role(), QAccessible::Notification);
   EXPECT_FALSE(Of(Label5)->text(QAccessible::Description).isEmpty());
   EXPECT_EQ(Of(Grid)->role(), QAccessible::Table);
   EXPECT_EQ(Of(Grid)->text(QAccessible::Name), "Текст программы");
@@ -198,16 +210,19 @@ TEST_F(Accessibility, EveryVerdictIsAnnounced) {
   Heard.clear();
   RestoreAllBlanks(false);
   EXPECT_EQ(Alerts(), std::vector<QString>{"Правильно !"});
+  EXPECT_EQ(NotificationsShown(), std::vector<QString>{"Правильно !"});
   const auto Verdict = HeardOf(QAccessible::Alert);
+  ASSERT_EQ(Verdict.size(), 1u);
   EXPECT_EQ(Verdict[0].Object, Label5);
-  EXPECT_EQ(Verdict[0].Role, QAccessible::Notification);
 
-  // Esc during the pause counts another error, and says so.
+  // Esc during the pause counts another error, and says so, each time, though the label stays on screen.
   Heard.clear();
   Key(Qt::Key_Escape);
   EXPECT_EQ(Alerts(), std::vector<QString>{"Ошибка !!"});
+  EXPECT_EQ(NotificationsShown(), std::vector<QString>{"Ошибка !!"});
   Key(Qt::Key_Escape);
   EXPECT_EQ(Alerts(), (std::vector<QString>{"Ошибка !!", "Ошибка !!"}));
+  EXPECT_EQ(NotificationsShown(), (std::vector<QString>{"Ошибка !!", "Ошибка !!"}));
 }
 
 TEST_F(Accessibility, TheNextTaskAnnouncesItsStatementAndTheEndItsResult) {
@@ -215,13 +230,17 @@ TEST_F(Accessibility, TheNextTaskAnnouncesItsStatementAndTheEndItsResult) {
   Key(Qt::Key_Escape);
   Heard.clear();
   EndPause(1);
-  EXPECT_EQ(Alerts(), (std::vector<QString>{"Увеличить целое число  с в пять раз:",
-                                            "Формат вывода: всего 7 позиций; 2 десятичных знака."}));
+  const std::vector<QString> Statement = {"Увеличить целое число  с в пять раз:",
+                                          "Формат вывода: всего 7 позиций; 2 десятичных знака."};
+  EXPECT_EQ(Alerts(), Statement);
+  EXPECT_EQ(NotificationsShown(), Statement);
   Key(Qt::Key_Escape);
   Heard.clear();
   EndPause();
-  EXPECT_EQ(Alerts(), (std::vector<QString>{"Всего заданий  2", "Всего ошибок   2",
-                                            QString("Результат не засчитывается") + QChar(0x00A0)}));
+  const std::vector<QString> Result = {"Всего заданий  2", "Всего ошибок   2",
+                                       QString("Результат не засчитывается") + QChar(0x00A0)};
+  EXPECT_EQ(Alerts(), Result);
+  EXPECT_EQ(NotificationsShown(), Result);
   EXPECT_TRUE(Of(Grid)->state().invisible);
 }
 

@@ -5,7 +5,7 @@
 
 #include "grid_accessible.h"
 #include "string_grid.h"
-#include "verdict_label.h"
+#include "live_label.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ class TNotificationAccessible final : public QAccessibleWidget {
 QAccessibleInterface* MakeInterface(const QString& ClassName, QObject* Object) {
   if (ClassName == QLatin1String(TStringGrid::staticMetaObject.className()))
     return new TStringGridAccessible(static_cast<TStringGrid*>(Object));
-  if (ClassName == QLatin1String(TVerdictLabel::staticMetaObject.className()))
-    return new TNotificationAccessible(static_cast<TVerdictLabel*>(Object));
+  if (ClassName == QLatin1String(TLiveLabel::staticMetaObject.className()))
+    return new TNotificationAccessible(static_cast<TLiveLabel*>(Object));
   return nullptr;
 }
 
@@ -37,7 +37,11 @@ void InstallAccessibleInterfaces() {
   Installed = true;
 }
 
-void Announce(QWidget* Widget) {
-  QAccessibleEvent Event(Widget, QAccessible::Alert);
-  QAccessible::updateAccessibility(&Event);
+void Announce(QWidget* Widget, bool WasShown) {
+  QAccessibleEvent Alert(Widget, QAccessible::Alert);
+  QAccessible::updateAccessibility(&Alert);
+  // The toolkit reports a widget becoming shown by itself; one already shown is reported again.
+  if (!WasShown) return;
+  QAccessibleEvent Shown(Widget, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&Shown);
 }

@@ -11,12 +11,12 @@
 #include "fonts.h"
 #include "form_layout.h"
 #include "help_menu.h"
+#include "live_label.h"
 #include "pause_timer.h"
 #include "practice_run.h"
 #include "qt_text.h"
 #include "qt_translations.h"
 #include "string_grid.h"
-#include "verdict_label.h"
 
 namespace layout = drill::layout;
 using drill::TControl;
@@ -88,9 +88,9 @@ TForm1::TForm1() {
   Label1 = MakeLabel(Canvas, "Label1", {layout::Label1Bounds.Left, layout::Label1Bounds.Top}, layout::Label1Font);
   Label1->setText(QString::fromUtf8(layout::Label1Caption));
   Label1->resize(layout::Label1Bounds.Width, layout::Label1Bounds.Height);
-  Label2 = MakeLabel(Canvas, "Label2", layout::Label2Position, layout::StatementFont);
-  Label3 = MakeLabel(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
-  Label4 = MakeLabel(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
+  Label2 = MakeLabel<TLiveLabel>(Canvas, "Label2", layout::Label2Position, layout::StatementFont);
+  Label3 = MakeLabel<TLiveLabel>(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
+  Label4 = MakeLabel<TLiveLabel>(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
 
   StringGrid1 = new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
   StringGrid1->setObjectName("StringGrid1");
@@ -102,7 +102,7 @@ TForm1::TForm1() {
   StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
 
-  Label5 = MakeLabel<TVerdictLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
   Label5->setAccessibleDescription(QString::fromUtf8(layout::VerdictAccessibleDescription));
 
   Memo1 = new QPlainTextEdit(Canvas);
@@ -168,7 +168,7 @@ void TForm1::SetVisible(TControl Control, bool Visible) {
   const bool Appears = Visible && Target->isHidden();
   Target->setVisible(Visible);
   UpdateScrollRange();
-  if (Appears) AnnounceLabel(LabelOf(Control));
+  if (Appears) AnnounceLabel(LabelOf(Control), false);
 }
 
 bool TForm1::IsHelpVisible() const { return !Memo1->isHidden(); }
@@ -186,15 +186,15 @@ void TForm1::SetCaption(TControl Label, const std::string& Caption) {
   Target->setText(FromWindows1251(Caption));
   Target->adjustSize();
   UpdateScrollRange();
-  if (!Target->isHidden()) AnnounceLabel(Target);
+  if (!Target->isHidden()) AnnounceLabel(Target, true);
 }
 
 void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
 
 QLabel* TForm1::LabelOf(TControl Label) const { return qobject_cast<QLabel*>(ControlOf(Label)); }
 
-void TForm1::AnnounceLabel(QLabel* Label) {
-  if (Label && !Label->text().isEmpty()) Announce(Label);
+void TForm1::AnnounceLabel(QLabel* Label, bool WasShown) {
+  if (Label && !Label->text().isEmpty()) Announce(Label, WasShown);
 }
 
 void TForm1::UpdateScrollRange() {

@@ -47,7 +47,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls {
   QLabel* LabelOf(drill::TControl Label) const;
   // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,
   // the result. A screen reader reads it out at once.
-  void AnnounceLabel(QLabel* Label);
+  void AnnounceLabel(QLabel* Label, bool WasShown);
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
 
