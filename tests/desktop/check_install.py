@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Installs the build into a scratch folder and checks what a desktop and a software centre find there.
 
-Usage: check_install.py BUILD_DIR STAGE_DIR APP_ID
+Usage: check_install.py BUILD_DIR STAGE_DIR APP_ID SOURCE_DIR
 """
 import configparser
 import re
@@ -26,7 +26,7 @@ def run(*args):
 
 
 def main():
-    build, stage, app_id = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
+    build, stage, app_id, source = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3], Path(sys.argv[4])
     shutil.rmtree(stage, ignore_errors=True)
     run("cmake", "--install", str(build), "--prefix", str(stage))
 
@@ -63,6 +63,10 @@ def main():
     check(any(CYRILLIC.search(s.text) for s in component.iter("summary") if s.get(XML_LANG) == "ru"),
           "no Russian summary")
     check(component.find("screenshots/screenshot[@type='default']/image") is not None, "no default screenshot")
+    # The pictures are published from the project's docs folder.
+    for image in component.iter("image"):
+        picture = image.text.partition("/docs/")[2]
+        check(picture and (source / "docs" / picture).is_file(), f"screenshot {image.text} is not in docs/")
     check(component.findtext("launchable") == desktop_file.name, "the launchable is not the installed entry")
     check(component.findtext("provides/binary") == program.name, "the metainfo does not provide the program")
     check(component.find("content_rating") is not None, "no content rating")
