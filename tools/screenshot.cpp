@@ -1,5 +1,5 @@
-// Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, the verdict after
-// Esc, and the result screen of a run given up twice. Usage: screenshot OUTPUT_DIR
+// Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, the verdict once
+// every blank is restored, and the result screen of a run without errors. Usage: screenshot OUTPUT_DIR
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +9,10 @@
 
 #include <random>
 
+#include "catalogue.h"
+#include "controls.h"
 #include "form1.h"
+#include "qt_text.h"
 #include "random_source.h"
 #include "string_grid.h"
 
@@ -36,9 +39,22 @@ bool Save(QWidget& Window, const QString& Path) {
   return Window.grab().save(Path);
 }
 
-void PressEsc(QWidget* Grid) {
-  QKeyEvent Press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+void PressKey(QWidget* Grid, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier, const QString& Text = {}) {
+  QKeyEvent Press(QEvent::KeyPress, Key, Modifiers, Text);
   QCoreApplication::sendEvent(Grid, &Press);
+}
+
+// Types the hidden character into every cell that shows the blank, as a student would with the arrow keys.
+void RestoreAllBlanks(TStringGrid* Grid) {
+  for (int Row = 0; Row < drill::GridRows; ++Row)
+    for (int Col = 0; Col < drill::GridColumns; ++Col) {
+      if (Grid->Cell(Col, Row) != "_") continue;
+      PressKey(Grid, Qt::Key_Home, Qt::ControlModifier);
+      for (int Step = 0; Step < Col; ++Step) PressKey(Grid, Qt::Key_Right);
+      for (int Step = 0; Step < Row; ++Step) PressKey(Grid, Qt::Key_Down);
+      const auto Hidden = static_cast<char>(drill::SourceLines[Row + 1].Char(Col + 1));
+      PressKey(Grid, Qt::Key_unknown, Qt::NoModifier, FromWindows1251(std::string(1, Hidden)));
+    }
 }
 
 }  // namespace
@@ -60,10 +76,10 @@ int main(int argc, char* argv[]) {
   Help->trigger();
   Saved &= Save(Form1, Out.filePath("help.png"));
   Help->trigger();
-  PressEsc(Grid);
+  RestoreAllBlanks(Grid);
   Saved &= Save(Form1, Out.filePath("verdict.png"));
   Settle(1100);
-  PressEsc(Grid);
+  RestoreAllBlanks(Grid);
   Settle(1100);
   Saved &= Save(Form1, Out.filePath("result.png"));
   return Saved ? 0 : 1;

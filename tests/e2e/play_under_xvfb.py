@@ -70,7 +70,14 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
                              "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
-    display = os.read(read_fd, 16).decode().strip()
+    # Xvfb writes the number and the newline separately, and gives up if the pipe is closed in between.
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        display += chunk
+    display = display.decode().strip()
     os.close(read_fd)
     env = dict(os.environ, DISPLAY=":" + display)
     env.pop("QT_QPA_PLATFORM", None)

@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "form1.h"
 #include "pause_timer.h"
 #include "scripted_random.h"
 #include "string_grid.h"
+
+// Failed comparisons show texts as text rather than as UTF-16 code units.
+inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 // Form1 as the program opens it, with the engine at its program-start state and scripted task kinds.
 class FormTest : public ::testing::Test {

@@ -6,13 +6,16 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
+#include "accessibility.h"
 #include "answer_check.h"
 #include "fonts.h"
 #include "form_layout.h"
 #include "help_menu.h"
+#include "live_label.h"
 #include "pause_timer.h"
 #include "practice_run.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 #include "string_grid.h"
 
 namespace layout = drill::layout;
@@ -34,8 +37,9 @@ void SetColor(QWidget* Widget, QPalette::ColorRole Role, layout::TRgb Rgb) {
   Widget->setPalette(Palette);
 }
 
-QLabel* MakeLabel(QWidget* Parent, const char* Name, layout::TPoint At, const layout::TFontSpec& Font) {
-  auto* Label = new QLabel(Parent);
+template <class TLabel = QLabel>
+TLabel* MakeLabel(QWidget* Parent, const char* Name, layout::TPoint At, const layout::TFontSpec& Font) {
+  auto* Label = new TLabel(Parent);
   Label->setObjectName(Name);
   Label->setTextFormat(Qt::PlainText);
   Label->setFont(ToFont(Font));
@@ -55,6 +59,8 @@ QString HelpText() {
 
 TForm1::TForm1() {
   InstallFontSubstitutes();
+  InstallQtTranslations();
+  InstallAccessibleInterfaces();
   setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(layout::FormCaption));
   setFont(ToFont(layout::FormFont));
@@ -82,12 +88,13 @@ TForm1::TForm1() {
   Label1 = MakeLabel(Canvas, "Label1", {layout::Label1Bounds.Left, layout::Label1Bounds.Top}, layout::Label1Font);
   Label1->setText(QString::fromUtf8(layout::Label1Caption));
   Label1->resize(layout::Label1Bounds.Width, layout::Label1Bounds.Height);
-  Label2 = MakeLabel(Canvas, "Label2", layout::Label2Position, layout::StatementFont);
-  Label3 = MakeLabel(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
-  Label4 = MakeLabel(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
+  Label2 = MakeLabel<TLiveLabel>(Canvas, "Label2", layout::Label2Position, layout::StatementFont);
+  Label3 = MakeLabel<TLiveLabel>(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
+  Label4 = MakeLabel<TLiveLabel>(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
 
   StringGrid1 = new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
   StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setAccessibleName(QString::fromUtf8(layout::GridAccessibleName));
   StringGrid1->setGeometry(layout::GridBounds.Left, layout::GridBounds.Top, layout::GridBounds.Width,
                            layout::GridBounds.Height);
   StringGrid1->setFont(ToFont(layout::GridFont));
@@ -95,10 +102,12 @@ TForm1::TForm1() {
   StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
 
-  Label5 = MakeLabel(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+  Label5->setAccessibleDescription(QString::fromUtf8(layout::VerdictAccessibleDescription));
 
   Memo1 = new QPlainTextEdit(Canvas);
   Memo1->setObjectName("Memo1");
+  Memo1->setAccessibleName(QString::fromUtf8(layout::HelpMenuCaption));
   Memo1->setGeometry(layout::MemoBounds.Left, layout::MemoBounds.Top, layout::MemoBounds.Width,
                      layout::MemoBounds.Height);
   Memo1->setReadOnly(true);
@@ -155,8 +164,11 @@ void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
 void TForm1::RepaintGrid() { StringGrid1->repaint(); }
 
 void TForm1::SetVisible(TControl Control, bool Visible) {
-  ControlOf(Control)->setVisible(Visible);
+  QWidget* Target = ControlOf(Control);
+  const bool Appears = Visible && Target->isHidden();
+  Target->setVisible(Visible);
   UpdateScrollRange();
+  if (Appears) AnnounceLabel(LabelOf(Control), false);
 }
 
 bool TForm1::IsHelpVisible() const { return !Memo1->isHidden(); }
@@ -174,11 +186,16 @@ void TForm1::SetCaption(TControl Label, const std::string& Caption) {
   Target->setText(FromWindows1251(Caption));
   Target->adjustSize();
   UpdateScrollRange();
+  if (!Target->isHidden()) AnnounceLabel(Target, true);
 }
 
 void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
 
 QLabel* TForm1::LabelOf(TControl Label) const { return qobject_cast<QLabel*>(ControlOf(Label)); }
+
+void TForm1::AnnounceLabel(QLabel* Label, bool WasShown) {
+  if (Label && !Label->text().isEmpty()) Announce(Label, WasShown);
+}
 
 void TForm1::UpdateScrollRange() {
   QRect Extent;

@@ -45,6 +45,9 @@ class TForm1 final : public QMainWindow, public drill::TFormControls {
 
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
   QLabel* LabelOf(drill::TControl Label) const;
+  // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,
+  // the result. A screen reader reads it out at once.
+  void AnnounceLabel(QLabel* Label, bool WasShown);
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
 

@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);
+  QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   TForm1 Form1;
   Form1.show();
   return Application.exec();

@@ -1,5 +1,6 @@
 #include "string_grid.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +19,8 @@ constexpr int WheelStep = 120;  // one notch of an ordinary mouse wheel
 
 TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight, QWidget* Parent)
     : QWidget(Parent),
-      ColCount(ColCount),
-      RowCount(RowCount),
+      Cols(ColCount),
+      Rows(RowCount),
       ColWidth(ColWidth),
       RowHeight(RowHeight),
       Cells(static_cast<std::size_t>(ColCount * RowCount)) {
@@ -28,16 +29,17 @@ TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight
 }
 
 void TStringGrid::SetCell(int ACol, int ARow, const QString& Text) {
-  if (ACol < 0 || ACol >= ColCount || ARow < 0 || ARow >= RowCount) return;
-  QString& Cell = Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
+  if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows) return;
+  QString& Cell = Cells[static_cast<std::size_t>(CellIndex(ACol, ARow))];
   if (Cell == Text) return;
   Cell = Text;
   update(CellRect(ACol, ARow));
+  NotifyAccessible(QAccessible::NameChanged, ACol, ARow);
 }
 
 QString TStringGrid::Cell(int ACol, int ARow) const {
-  if (ACol < 0 || ACol >= ColCount || ARow < 0 || ARow >= RowCount) return {};
-  return Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
+  if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows) return {};
+  return Cells[static_cast<std::size_t>(CellIndex(ACol, ARow))];
 }
 
 int TStringGrid::VisibleColCount() const { return std::max(1, Inside().width() / ColWidth); }
@@ -66,8 +68,8 @@ void TStringGrid::paintEvent(QPaintEvent*) {
   const QRect Area = Inside();
   const int Ascent = Painter.fontMetrics().ascent();
   const bool Focused = hasFocus();
-  const int LastCol = std::min(ColCount - 1, FirstVisibleCol + Area.width() / ColWidth);
-  const int LastRow = std::min(RowCount - 1, FirstVisibleRow + Area.height() / RowHeight);
+  const int LastCol = std::min(Cols - 1, FirstVisibleCol + Area.width() / ColWidth);
+  const int LastRow = std::min(Rows - 1, FirstVisibleRow + Area.height() / RowHeight);
   for (int ARow = FirstVisibleRow; ARow <= LastRow; ++ARow) {
     for (int ACol = FirstVisibleCol; ACol <= LastCol; ++ACol) {
       const QRect Box = CellRect(ACol, ARow) & Area;
@@ -124,7 +126,7 @@ bool TStringGrid::MoveKey(const QKeyEvent& Event) {
     case Qt::Key_PageUp: MoveCurrent(CurrentCol, CurrentRow - VisibleRowCount()); return true;
     case Qt::Key_PageDown: MoveCurrent(CurrentCol, CurrentRow + VisibleRowCount()); return true;
     case Qt::Key_Home: MoveCurrent(0, Ctrl ? 0 : CurrentRow); return true;
-    case Qt::Key_End: MoveCurrent(ColCount - 1, Ctrl ? RowCount - 1 : CurrentRow); return true;
+    case Qt::Key_End: MoveCurrent(Cols - 1, Ctrl ? Rows - 1 : CurrentRow); return true;
     default: return false;
   }
 }
@@ -134,12 +136,12 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
   const QPoint At = Event->position().toPoint() - Inside().topLeft();
   const int ACol = FirstVisibleCol + At.x() / ColWidth;
   const int ARow = FirstVisibleRow + At.y() / RowHeight;
-  if (ACol < ColCount && ARow < RowCount) MoveCurrent(ACol, ARow);
+  if (ACol < Cols && ARow < Rows) MoveCurrent(ACol, ARow);
 }
 
 void TStringGrid::wheelEvent(QWheelEvent* Event) {
   // Bounded, so that no delta a device reports can overflow or spin: more than the grid's height is no use.
-  const int Most = WheelStep * RowCount;
+  const int Most = WheelStep * Rows;
   WheelRemainder = std::clamp(WheelRemainder + std::clamp(Event->angleDelta().y(), -Most, Most), -Most, Most);
   while (WheelRemainder >= WheelStep) {
     WheelRemainder -= WheelStep;
@@ -155,8 +157,8 @@ void TStringGrid::wheelEvent(QWheelEvent* Event) {
 void TStringGrid::resizeEvent(QResizeEvent*) { ScrollInView(); }
 
 void TStringGrid::MoveCurrent(int ACol, int ARow) {
-  ACol = std::clamp(ACol, 0, ColCount - 1);
-  ARow = std::clamp(ARow, 0, RowCount - 1);
+  ACol = std::clamp(ACol, 0, Cols - 1);
+  ARow = std::clamp(ARow, 0, Rows - 1);
   if (ACol == CurrentCol && ARow == CurrentRow) return;
   bool CanSelect = true;
   if (OnSelectCell) OnSelectCell(ACol, ARow, CanSelect);
@@ -165,15 +167,31 @@ void TStringGrid::MoveCurrent(int ACol, int ARow) {
   CurrentRow = ARow;
   ScrollInView();
   update();
+  if (hasFocus()) NotifyAccessible(QAccessible::Focus, CurrentCol, CurrentRow);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* Event) {
+  QWidget::focusInEvent(Event);
+  // The toolkit tells a screen reader of the grid taking the focus after this handler; the current cell is told
+  // after that, so that the reader ends on the cell.
+  QMetaObject::invokeMethod(
+      this, [this] { if (hasFocus()) NotifyAccessible(QAccessible::Focus, CurrentCol, CurrentRow); },
+      Qt::QueuedConnection);
+}
+
+void TStringGrid::NotifyAccessible(QAccessible::Event Type, int ACol, int ARow) {
+  QAccessibleEvent Event(this, Type);
+  Event.setChild(CellIndex(ACol, ARow));
+  QAccessible::updateAccessibility(&Event);
 }
 
 void TStringGrid::ScrollInView() {
-  const int Cols = VisibleColCount();
-  const int Rows = VisibleRowCount();
+  const int ShownCols = VisibleColCount();
+  const int ShownRows = VisibleRowCount();
   if (CurrentCol < FirstVisibleCol) FirstVisibleCol = CurrentCol;
-  if (CurrentCol >= FirstVisibleCol + Cols) FirstVisibleCol = CurrentCol - Cols + 1;
+  if (CurrentCol >= FirstVisibleCol + ShownCols) FirstVisibleCol = CurrentCol - ShownCols + 1;
   if (CurrentRow < FirstVisibleRow) FirstVisibleRow = CurrentRow;
-  if (CurrentRow >= FirstVisibleRow + Rows) FirstVisibleRow = CurrentRow - Rows + 1;
-  FirstVisibleCol = std::clamp(FirstVisibleCol, 0, std::max(0, ColCount - Cols));
-  FirstVisibleRow = std::clamp(FirstVisibleRow, 0, std::max(0, RowCount - Rows));
+  if (CurrentRow >= FirstVisibleRow + ShownRows) FirstVisibleRow = CurrentRow - ShownRows + 1;
+  FirstVisibleCol = std::clamp(FirstVisibleCol, 0, std::max(0, Cols - ShownCols));
+  FirstVisibleRow = std::clamp(FirstVisibleRow, 0, std::max(0, Rows - ShownRows));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -10,7 +11,8 @@
 // A grid of text cells that the program writes and the student only points at. It never edits a cell: a typed
 // character is reported through OnKeyPress as its Windows-1251 code (Esc as 27), and a character the code page
 // lacks is dropped. Arrow keys, Home, End, the page keys, the wheel and clicks move the current cell, reporting
-// it through OnSelectCell first; the grid scrolls by whole cells to keep the current cell in view.
+// it through OnSelectCell first; the grid scrolls by whole cells to keep the current cell in view. A screen reader
+// hears of every changed cell and of the current cell as the focus moves (see grid_accessible.h).
 class TStringGrid final : public QWidget {
   Q_OBJECT
 
@@ -19,6 +21,11 @@ class TStringGrid final : public QWidget {
 
   void SetCell(int ACol, int ARow, const QString& Text);
   QString Cell(int ACol, int ARow) const;
+
+  int ColCount() const { return Cols; }
+  int RowCount() const { return Rows; }
+  // Cells numbered row by row from 0, as the grid's accessible children are.
+  int CellIndex(int ACol, int ARow) const { return ARow * Cols + ACol; }
 
   int Col() const { return CurrentCol; }
   int Row() const { return CurrentRow; }
@@ -41,15 +48,18 @@ class TStringGrid final : public QWidget {
   void mousePressEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
 
  private:
   bool MoveKey(const QKeyEvent& Event);
   void MoveCurrent(int ACol, int ARow);
   void ScrollInView();
+  // Tells a screen reader about one cell: its character changed, or it became the focused one.
+  void NotifyAccessible(QAccessible::Event Type, int ACol, int ARow);
   QRect Inside() const;
 
-  const int ColCount;
-  const int RowCount;
+  const int Cols;
+  const int Rows;
   const int ColWidth;
   const int RowHeight;
   std::vector<QString> Cells;

@@ -1,0 +1,247 @@
+#include <QAccessible>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
+
+#include "catalogue.h"
+#include "form_fixture.h"
+
+namespace {
+
+// One event as a screen reader gets it, with what the object it names said of itself at that moment.
+struct TAnnouncement {
+  QAccessible::Event Type;
+  QObject* Object;
+  QAccessible::Role Role;
+  QString Name;
+  int Row = -1;
+  int Col = -1;
+};
+
+std::vector<TAnnouncement>* Recorded = nullptr;
+
+// As a screen reader switches the toolkit's accessibility on; without it no event is sent at all.
+void SetScreenReaderActive(bool Active) {
+  QPlatformAccessibility* Platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  ASSERT_NE(Platform, nullptr) << "this platform has no accessibility";
+  Platform->setActive(Active);
+}
+
+void Record(QAccessibleEvent* Event) {
+  // Only these are read out: a label shown is, when it is a notification. The others (hidden, moved...) may name
+  // objects half built or half gone.
+  const QAccessible::Event Type = Event->type();
+  const bool Read = Type == QAccessible::Alert || Type == QAccessible::Focus || Type == QAccessible::NameChanged ||
+                    (Type == QAccessible::ObjectShow && qobject_cast<QLabel*>(Event->object()));
+  if (!Recorded || !Read) return;
+  QAccessibleInterface* Interface = Event->accessibleInterface();
+  if (!Interface) return;
+  TAnnouncement Seen{Type, Event->object(), Interface->role(), Interface->text(QAccessible::Name)};
+  if (QAccessibleTableCellInterface* Cell = Interface->tableCellInterface()) {
+    Seen.Row = Cell->rowIndex();
+    Seen.Col = Cell->columnIndex();
+  }
+  Recorded->push_back(Seen);
+}
+
+// Form1 with a screen reader listening from before the window opens.
+class Accessibility : public FormTest {
+ protected:
+  Accessibility() {
+    Recorded = &Heard;
+    PreviousHandler = QAccessible::installUpdateHandler(Record);
+    SetScreenReaderActive(true);
+  }
+
+  ~Accessibility() override {
+    QAccessible::installUpdateHandler(PreviousHandler);
+    Recorded = nullptr;
+    Form.reset();
+    SetScreenReaderActive(false);
+  }
+
+  static QAccessibleInterface* Of(QObject* Object) { return QAccessible::queryAccessibleInterface(Object); }
+  QAccessibleTableInterface* Table() const { return Of(Grid)->tableInterface(); }
+
+  std::vector<TAnnouncement> HeardOf(QAccessible::Event Type) const {
+    std::vector<TAnnouncement> Found;
+    for (const TAnnouncement& Seen : Heard)
+      if (Seen.Type == Type) Found.push_back(Seen);
+    return Found;
+  }
+
+  // What readers that listen for alerts read out.
+  std::vector<QString> Alerts() const {
+    std::vector<QString> Names;
+    for (const TAnnouncement& Seen : HeardOf(QAccessible::Alert)) Names.push_back(Seen.Name);
+    return Names;
+  }
+
+  // What readers that speak notifications as they are shown (those of AT-SPI) read out.
+  std::vector<QString> NotificationsShown() const {
+    std::vector<QString> Names;
+    for (const TAnnouncement& Seen : HeardOf(QAccessible::ObjectShow))
+      if (Seen.Role == QAccessible::Notification) Names.push_back(Seen.Name);
+    return Names;
+  }
+
+  // The focus a screen reader ends on, once the events queued so far are delivered.
+  TAnnouncement LastFocus() {
+    QCoreApplication::processEvents();
+    const auto Focus = HeardOf(QAccessible::Focus);
+    return Focus.empty() ? TAnnouncement{} : Focus.back();
+  }
+
+  std::vector<TAnnouncement> Heard;
+  QAccessible::UpdateHandler PreviousHandler = nullptr;
+};
+
+TEST_F(Accessibility, LabelsAreNamedByTheirCaptions) {
+  Open(3);
+  for (QLabel* Label : {Label1, Label2, Label3, Label4})
+    EXPECT_EQ(Of(Label)->text(QAccessible::Name), Label->text()) << Label->objectName().toStdString();
+  // The fixed title is plain text; what the program writes is news.
+  EXPECT_EQ(Of(Label1)->role(), QAccessible::StaticText);
+  for (QLabel* Label : {Label2, Label3, Label4, Label5})
+    EXPECT_EQ(Of(Label)->role(), QAccessible::Notification) << Label->objectName().toStdString();
+  EXPECT_EQ(Of(Label1)->text(QAccessible::Name), "Исправьте ошибки в предложенной программе");
+  EXPECT_EQ(Of(Label2)->text(QAccessible::Name), "Определите целую  и дробную часть числа 57.234:");
+  EXPECT_FALSE(Of(Label5)->text(QAccessible::Description).isEmpty());
+  EXPECT_EQ(Of(Grid)->role(), QAccessible::Table);
+  EXPECT_EQ(Of(Grid)->text(QAccessible::Name), "Текст программы");
+}
+
+TEST_F(Accessibility, TheWindowOpensOnTheFirstCellOfTheProgram) {
+  Open(1);
+  const TAnnouncement Focus = LastFocus();
+  EXPECT_EQ(Focus.Role, QAccessible::Cell);
+  EXPECT_EQ(Focus.Row, 0);
+  EXPECT_EQ(Focus.Col, 0);
+  EXPECT_EQ(Focus.Name, CellText(0, 0));
+  ASSERT_NE(Of(Grid)->focusChild(), nullptr);
+  EXPECT_TRUE(Of(Grid)->focusChild()->state().focused);
+}
+
+TEST_F(Accessibility, EveryCellTellsItsRowColumnAndCharacter) {
+  Open(1);
+  ASSERT_NE(Table(), nullptr);
+  EXPECT_EQ(Table()->rowCount(), 20);
+  EXPECT_EQ(Table()->columnCount(), 40);
+  EXPECT_EQ(Of(Grid)->childCount(), 800);
+  struct TCase {
+    int Row, Col;
+    QString Name;
+  };
+  // Line 1 is "program zadacha;" with one of the first seven letters blanked; line 6 starts with the Cyrillic у.
+  const QString FirstLine = CellText(0, 0);
+  for (const TCase& Case : {TCase{0, 7, " "}, TCase{0, 8, "z"}, TCase{5, 0, "у"}, TCase{19, 39, ""}}) {
+    QAccessibleInterface* Cell = Table()->cellAt(Case.Row, Case.Col);
+    ASSERT_NE(Cell, nullptr);
+    EXPECT_EQ(Cell->text(QAccessible::Name), Case.Name) << Case.Row << ", " << Case.Col;
+    EXPECT_EQ(Cell->text(QAccessible::Description),
+              QString("строка %1, столбец %2").arg(Case.Row + 1).arg(Case.Col + 1));
+    EXPECT_EQ(Cell->role(), QAccessible::Cell);
+    ASSERT_NE(Cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), Case.Row);
+    EXPECT_EQ(Cell->tableCellInterface()->columnIndex(), Case.Col);
+    EXPECT_EQ(Cell->parent(), Of(Grid));
+    EXPECT_EQ(Of(Grid)->indexOfChild(Cell), Case.Row * 40 + Case.Col);
+    EXPECT_EQ(Of(Grid)->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
+  }
+  int Blanks = 0;
+  for (int Col = 0; Col < 7; ++Col) Blanks += Table()->cellAt(0, Col)->text(QAccessible::Name) == "_";
+  EXPECT_EQ(Blanks, 1);
+}
+
+TEST_F(Accessibility, MovingTheCurrentCellFocusesTheNewCell) {
+  Open(2);
+  struct TMove {
+    const char* How;
+    std::function<void()> Do;
+    int Row, Col;
+  };
+  const std::vector<TMove> Moves = {
+      {"right arrow", [&] { Key(Qt::Key_Right); }, 0, 1},
+      {"down arrow", [&] { Key(Qt::Key_Down); }, 1, 1},
+      {"click", [&] { Click(3, 5); }, 5, 3},
+      {"End", [&] { Key(Qt::Key_End); }, 5, 39},
+      {"Ctrl+Home", [&] { Key(Qt::Key_Home, Qt::ControlModifier); }, 0, 0},
+  };
+  for (const TMove& Move : Moves) {
+    Move.Do();
+    const TAnnouncement Focus = LastFocus();
+    EXPECT_EQ(Focus.Role, QAccessible::Cell) << Move.How;
+    EXPECT_EQ(Focus.Row, Move.Row) << Move.How;
+    EXPECT_EQ(Focus.Col, Move.Col) << Move.How;
+    EXPECT_EQ(Focus.Name, CellText(Move.Col, Move.Row)) << Move.How;
+    QAccessibleInterface* Current = Of(Grid)->focusChild();
+    ASSERT_NE(Current, nullptr);
+    EXPECT_EQ(Current->tableCellInterface()->rowIndex(), Move.Row) << Move.How;
+    EXPECT_TRUE(Current->state().focused && Current->state().selected) << Move.How;
+  }
+}
+
+TEST_F(Accessibility, TypingTellsTheCellsNewCharacter) {
+  Open(1);
+  int BlankCol = 0;
+  while (CellText(BlankCol, 0) != "_") ++BlankCol;
+  ArrowTo(BlankCol, 0);
+  Heard.clear();
+  QTest::keyClick(Grid, static_cast<char>(drill::SourceLines[1].Char(BlankCol + 1)));
+  auto Changes = HeardOf(QAccessible::NameChanged);
+  ASSERT_EQ(Changes.size(), 1u);
+  EXPECT_EQ(Changes[0].Row, 0);
+  EXPECT_EQ(Changes[0].Col, BlankCol);
+  EXPECT_EQ(Changes[0].Name, QString(QChar(drill::SourceLines[1].Char(BlankCol + 1))));
+
+  // A wrong character shows the blank mark, and the reader hears it.
+  Heard.clear();
+  QTest::keyClick(Grid, '9');
+  Changes = HeardOf(QAccessible::NameChanged);
+  ASSERT_EQ(Changes.size(), 1u);
+  EXPECT_EQ(Changes[0].Name, "_");
+}
+
+TEST_F(Accessibility, EveryVerdictIsAnnounced) {
+  Open(1);
+  Heard.clear();
+  RestoreAllBlanks(false);
+  EXPECT_EQ(Alerts(), std::vector<QString>{"Правильно !"});
+  EXPECT_EQ(NotificationsShown(), std::vector<QString>{"Правильно !"});
+  const auto Verdict = HeardOf(QAccessible::Alert);
+  ASSERT_EQ(Verdict.size(), 1u);
+  EXPECT_EQ(Verdict[0].Object, Label5);
+
+  // Esc during the pause counts another error, and says so, each time, though the label stays on screen.
+  Heard.clear();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Alerts(), std::vector<QString>{"Ошибка !!"});
+  EXPECT_EQ(NotificationsShown(), std::vector<QString>{"Ошибка !!"});
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Alerts(), (std::vector<QString>{"Ошибка !!", "Ошибка !!"}));
+  EXPECT_EQ(NotificationsShown(), (std::vector<QString>{"Ошибка !!", "Ошибка !!"}));
+}
+
+TEST_F(Accessibility, TheNextTaskAnnouncesItsStatementAndTheEndItsResult) {
+  Open(4);
+  Key(Qt::Key_Escape);
+  Heard.clear();
+  EndPause(1);
+  const std::vector<QString> Statement = {"Увеличить целое число  с в пять раз:",
+                                          "Формат вывода: всего 7 позиций; 2 десятичных знака."};
+  EXPECT_EQ(Alerts(), Statement);
+  EXPECT_EQ(NotificationsShown(), Statement);
+  Key(Qt::Key_Escape);
+  Heard.clear();
+  EndPause();
+  const std::vector<QString> Result = {"Всего заданий  2", "Всего ошибок   2",
+                                       QString("Результат не засчитывается") + QChar(0x00A0)};
+  EXPECT_EQ(Alerts(), Result);
+  EXPECT_EQ(NotificationsShown(), Result);
+  EXPECT_TRUE(Of(Grid)->state().invisible);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// What a screen reader gets beyond the toolkit's own interfaces: the grid as a table of character cells, and the
+// labels the program writes (TLiveLabel) as notifications. Installed once for the application.
+void InstallAccessibleInterfaces();
+
+// Asks a screen reader to read the widget out now, wherever the keyboard focus is. Readers differ in what they take
+// for news: some an alert, others (those of AT-SPI) a notification becoming shown, so both are reported. WasShown
+// tells whether the widget was on screen already, rather than having just appeared.
+void Announce(QWidget* Widget, bool WasShown);
