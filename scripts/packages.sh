@@ -22,3 +22,16 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
+
+# The Windows build: the 32-bit MinGW-w64 cross compilers; its test plays the program under Wine on Xvfb.
+WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+WIN32_TEST_PACKAGES=(wine wine32 xvfb)
+
+# wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
+ensure_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Adding the i386 architecture for wine32"
+  "${sudo[@]}" dpkg --add-architecture i386
+}
