@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program_beside.h"
+
 namespace {
 
 constexpr const char* Windows7 = "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
@@ -17,14 +19,6 @@ constexpr const char* Windows10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
 bool Fail(const std::string& Message) {
   std::printf("FAILED: %s\n", Message.c_str());
   return false;
-}
-
-std::wstring ProgramBesideThis() {
-  wchar_t Path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, Path, MAX_PATH);
-  std::wstring Folder = Path;
-  Folder.resize(Folder.find_last_of(L"\\/") + 1);
-  return Folder + L"pascal-drill.exe";
 }
 
 bool CheckManifest(const std::wstring& Program) {

@@ -11,6 +11,7 @@
 #include "drill_window.h"
 #include "exercise_on_screen.h"
 #include "form_layout.h"
+#include "program_beside.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -50,6 +51,7 @@ void CheckText(HWND Control, const char* Name, const std::wstring& Expected) {
 
 void CheckStartState(const TDrillWindow& Window) {
   Check(IsZoomed(Window.Form) != FALSE, "the window is not maximised at start");
+  // Only its presence: Wine keeps a menu's items in the process that owns it, out of another process's reach.
   Check(GetMenu(Window.Form) != nullptr, "the window has no menu bar");
 
   CheckText(Window.Label1, "Label1", WideFromUtf8(layout::Label1Caption));
@@ -261,14 +263,6 @@ void PlayRunWithEscape(const std::wstring& Program) {
   Step("Esc " + std::to_string(EscapeIntoPauseMs) + " ms into the pause; it ended after " + std::to_string(Pause) + " ms");
   CheckResult(Window, 2, WideFromUtf8("Результат не засчитывается\u00A0"));
   Drill.Close();
-}
-
-std::wstring ProgramBesideThis() {
-  wchar_t Path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, Path, MAX_PATH);
-  std::wstring Folder = Path;
-  Folder.resize(Folder.find_last_of(L"\\/") + 1);
-  return Folder + L"pascal-drill.exe";
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TForm1::TForm1(HINSTANCE Instance)
   CreateWindowExW(0, automation::FormClass, WideFromUtf8(layout::FormCaption).c_str(),
                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, Restored.Left, Restored.Top,
                   Restored.Width, Restored.Height, nullptr, MainMenu1, Instance, this);
+  if (!Window) return;
 
   CreateLabels();
   StringGrid1 = std::make_unique<TStringGrid>(
