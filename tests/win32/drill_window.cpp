@@ -179,6 +179,13 @@ void TDrillWindow::Key(WPARAM VirtualKey) const {
   SendMessageW(Grid, WM_KEYUP, VirtualKey, static_cast<LPARAM>(0xC0000001u));
 }
 
+void TDrillWindow::Wheel(int Delta) const {
+  RECT Box{};
+  GetWindowRect(Grid, &Box);
+  SendMessageW(Grid, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(Delta))),
+               MAKELPARAM(Box.left + 10, Box.top + 10));
+}
+
 void TDrillWindow::Type(wchar_t Character) const { SendMessageW(Grid, WM_CHAR, Character, 1); }
 
 void TDrillWindow::PressEscape() const {

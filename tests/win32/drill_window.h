@@ -71,6 +71,8 @@ class TDrillWindow {
   // A left click in the middle of the cell, which must be in view.
   void Click(TCell Cell) const;
   void Key(WPARAM VirtualKey) const;
+  // Turns the wheel over the grid by Delta (WHEEL_DELTA a notch, positive away from the user).
+  void Wheel(int Delta) const;
   // One character as the keyboard types it; handled when the call returns.
   void Type(wchar_t Character) const;
   // Esc as a key press, left to the program's message loop to translate into its character.

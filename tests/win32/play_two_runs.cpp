@@ -10,6 +10,7 @@
 
 #include "drill_window.h"
 #include "exercise_on_screen.h"
+#include "fonts.h"
 #include "form_layout.h"
 #include "program_beside.h"
 #include "win32_text.h"
@@ -49,6 +50,25 @@ void CheckText(HWND Control, const char* Name, const std::wstring& Expected) {
   Check(Text == Expected, std::string(Name) + " reads " + Shown(Text) + " instead of " + Shown(Expected));
 }
 
+// A label is as wide as its text and as high as a line of its font.
+void CheckSizedToText(const TDrillWindow& Window, HWND Label, const char* Name, const layout::TFontSpec& Spec) {
+  const std::wstring Text = TDrillWindow::Text(Label);
+  const HDC Dc = GetDC(nullptr);
+  const HFONT Font = CreateLayoutFont(Spec);
+  const HGDIOBJ Old = SelectObject(Dc, Font);
+  SIZE Extent{};
+  GetTextExtentPoint32W(Dc, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+  TEXTMETRICW Metrics{};
+  GetTextMetricsW(Dc, &Metrics);
+  SelectObject(Dc, Old);
+  DeleteObject(Font);
+  ReleaseDC(nullptr, Dc);
+  const RECT Box = Window.Bounds(Label);
+  Check(Box.right == Extent.cx && Box.bottom == Metrics.tmHeight,
+        std::string(Name) + " is " + std::to_string(Box.right) + " x " + std::to_string(Box.bottom) +
+            " for a text of " + std::to_string(Extent.cx) + " x " + std::to_string(Metrics.tmHeight));
+}
+
 void CheckStartState(const TDrillWindow& Window) {
   Check(IsZoomed(Window.Form) != FALSE, "the window is not maximised at start");
   // Only its presence: Wine keeps a menu's items in the process that owns it, out of another process's reach.
@@ -61,9 +81,9 @@ void CheckStartState(const TDrillWindow& Window) {
   CheckBounds(Window, Window.Label4, "Label4", layout::Label4Position);
   CheckBounds(Window, Window.Label5, "Label5", layout::Label5Position);
   Check(!Window.VerdictShown(), "a verdict is shown at start");
-  // Sized to its text: a statement line is wider than it is high, and far wider than an empty label.
-  const RECT Statement = Window.Bounds(Window.Label2);
-  Check(Statement.right > 10 * Statement.bottom, "Label2 is not sized to its text");
+  CheckSizedToText(Window, Window.Label2, "Label2", layout::StatementFont);
+  CheckSizedToText(Window, Window.Label4, "Label4", layout::StatementFont);
+  CheckSizedToText(Window, Window.Label5, "Label5", layout::VerdictFont);
 
   CheckSize(Window, Window.Grid, "StringGrid1", layout::GridBounds);
   const LONG GridStyle = GetWindowLongW(Window.Grid, GWL_STYLE);
@@ -100,6 +120,10 @@ void CheckGridMoves(const TDrillWindow& Window) {
   Check(Window.Select({0, 0}) == TCell{0, 0} && Window.TopLeft() == TCell{0, 0}, "the grid did not scroll back home");
   Window.Click({5, 3});
   Check(Window.Current() == TCell{5, 3}, "a click on (5, 3) made " + Shown(Window.Current()) + " current");
+  Window.Wheel(-2 * WHEEL_DELTA);
+  Check(Window.Current() == TCell{5, 5}, "two notches of the wheel towards the user went to " + Shown(Window.Current()));
+  Window.Wheel(WHEEL_DELTA);
+  Check(Window.Current() == TCell{5, 4}, "a notch of the wheel away from the user went to " + Shown(Window.Current()));
 }
 
 void CheckClientAreaScrolls(const TDrillWindow& Window) {
@@ -215,6 +239,9 @@ void CheckResult(const TDrillWindow& Window, int Errors, const std::wstring& Gra
   CheckBounds(Window, Window.Label4, "Label4", {300, 260});
   Check(TDrillWindow::Visible(Window.Label2) && TDrillWindow::Visible(Window.Label3) && TDrillWindow::Visible(Window.Label4),
         "the result lines are not all shown");
+  CheckSizedToText(Window, Window.Label4, "Label4", layout::StatementFont);
+  const TCell Current = Window.Current();
+  Check(Window.Select({Current.Col + 1, Current.Row}) == Current, "the disabled grid still moves its current cell");
   // The menu stays usable.
   CheckHelpToggles(Window);
   Step("result: " + Utf8(TDrillWindow::Text(Window.Label3)) + "; " + Utf8(TDrillWindow::Text(Window.Label4)));
