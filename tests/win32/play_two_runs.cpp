@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "form_layout.h"
 #include "program_beside.h"
+#include "screen_picture.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -150,6 +151,28 @@ void CheckClientAreaScrolls(const TDrillWindow& Window) {
   CheckBounds(Window, Window.Label1, "Label1 when maximised", {layout::Label1Bounds.Left, layout::Label1Bounds.Top});
 }
 
+COLORREF ToColor(layout::TRgb Rgb) {
+  return RGB(static_cast<BYTE>(Rgb.Red), static_cast<BYTE>(Rgb.Green), static_cast<BYTE>(Rgb.Blue));
+}
+
+// Waits until the screen shows at least Least pixels of the colour within the control; painting follows the
+// program's events when it has nothing else to do.
+void CheckColor(const TDrillWindow& Window, HWND Control, const char* What, layout::TRgb Color, int Least) {
+  int Found = 0;
+  Window.WaitUntil(What, [&] {
+    Found = TScreenPicture(Window.Form).Count(ToColor(Color), Window.Bounds(Control));
+    return Found >= Least;
+  });
+}
+
+void CheckColors(const TDrillWindow& Window) {
+  CheckColor(Window, Window.Label1, "the title in lime", layout::Label1Font.Color, 200);
+  CheckColor(Window, Window.Label2, "the statement in white", layout::StatementFont.Color, 100);
+  CheckColor(Window, Window.Grid, "the program in white in the grid", layout::GridFont.Color, 300);
+  CheckColor(Window, Window.Grid, "the grid on teal", layout::GridColor, 100000);
+  CheckColor(Window, Window.Label2, "the statement on teal", layout::FormColor, 1000);
+}
+
 // A wrong character shows a blank, the right one brings the character back; ignored ones change nothing.
 void CheckWrongAndIgnoredKeys(const TDrillWindow& Window, const TExerciseOnScreen& Exercise) {
   TCell Visible{0, 0};
@@ -254,11 +277,13 @@ void PlayRunRestoringAll(const std::wstring& Program) {
   CheckStartState(Window);
   CheckGridMoves(Window);
   CheckClientAreaScrolls(Window);
+  CheckColors(Window);
   const TExerciseOnScreen First = ReadExercise(Window);
   Step("task 1: exercise " + std::to_string(First.Kind) + ", " + std::to_string(First.Blanks.size()) + " blanks");
   CheckWrongAndIgnoredKeys(Window, First);
   CheckHelpToggles(Window);
   const ULONGLONG Solved = Solve(Window, First);
+  CheckColor(Window, Window.Label5, "the verdict in yellow", layout::VerdictFont.Color, 100);
   const ULONGLONG Pause = AwaitEndOfPause(Window, Solved);
   Check(Pause >= EarliestEndOfPauseMs, "the pause ended after " + std::to_string(Pause) + " ms");
   Step("pause of " + std::to_string(Pause) + " ms");
