@@ -51,6 +51,20 @@ void CheckText(HWND Control, const char* Name, const std::wstring& Expected) {
   Check(Text == Expected, std::string(Name) + " reads " + Shown(Text) + " instead of " + Shown(Expected));
 }
 
+COLORREF ToColor(layout::TRgb Rgb) {
+  return RGB(static_cast<BYTE>(Rgb.Red), static_cast<BYTE>(Rgb.Green), static_cast<BYTE>(Rgb.Blue));
+}
+
+// Waits until the screen shows at least Least pixels of the colour within the control; painting follows the
+// program's events when it has nothing else to do.
+void CheckColor(const TDrillWindow& Window, HWND Control, const char* What, layout::TRgb Color, int Least) {
+  int Found = 0;
+  Window.WaitUntil(What, [&] {
+    Found = TScreenPicture(Window.Form).Count(ToColor(Color), Window.Bounds(Control));
+    return Found >= Least;
+  });
+}
+
 // A label is as wide as its text and as high as a line of its font.
 void CheckSizedToText(const TDrillWindow& Window, HWND Label, const char* Name, const layout::TFontSpec& Spec) {
   const std::wstring Text = TDrillWindow::Text(Label);
@@ -105,6 +119,25 @@ void CheckStartState(const TDrillWindow& Window) {
   Check(!TDrillWindow::Visible(Window.Memo), "the help is shown at start");
 }
 
+// Pixels of the grid's focus mark in a cell: a dotted rectangle that inverts the teal under it.
+int FocusMarkPixels(const TDrillWindow& Window, TCell Cell) {
+  const layout::TRgb Teal = layout::GridColor;
+  const COLORREF Inverted = RGB(255 - Teal.Red, 255 - Teal.Green, 255 - Teal.Blue);
+  const RECT Grid = Window.Bounds(Window.Grid);
+  const TCell First = Window.TopLeft();
+  constexpr int Border = 1;
+  const RECT Box{Grid.left + Border + (Cell.Col - First.Col) * layout::GridColWidth,
+                 Grid.top + Border + (Cell.Row - First.Row) * layout::GridRowHeight, layout::GridColWidth,
+                 layout::GridRowHeight};
+  return TScreenPicture(Window.Form).Count(Inverted, Box);
+}
+
+void CheckFocusMark(const TDrillWindow& Window, TCell Cell) {
+  Window.WaitUntil("the focus mark on " + Shown(Cell), [&] { return FocusMarkPixels(Window, Cell) >= 10; });
+  for (const TCell Next : {TCell{Cell.Col + 1, Cell.Row}, TCell{Cell.Col, Cell.Row + 1}})
+    Check(FocusMarkPixels(Window, Next) == 0, "a focus mark is also on " + Shown(Next));
+}
+
 void CheckGridMoves(const TDrillWindow& Window) {
   Check(Window.Select({39, 19}) == TCell{39, 19}, "the last cell cannot be selected");
   const TCell Corner = Window.TopLeft();
@@ -121,6 +154,7 @@ void CheckGridMoves(const TDrillWindow& Window) {
   Check(Window.Select({0, 0}) == TCell{0, 0} && Window.TopLeft() == TCell{0, 0}, "the grid did not scroll back home");
   Window.Click({5, 3});
   Check(Window.Current() == TCell{5, 3}, "a click on (5, 3) made " + Shown(Window.Current()) + " current");
+  CheckFocusMark(Window, {5, 3});
   Window.Wheel(-2 * WHEEL_DELTA);
   Check(Window.Current() == TCell{5, 5}, "two notches of the wheel towards the user went to " + Shown(Window.Current()));
   Window.Wheel(WHEEL_DELTA);
@@ -149,20 +183,6 @@ void CheckClientAreaScrolls(const TDrillWindow& Window) {
   SendMessageW(Window.Form, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   Check(IsZoomed(Window.Form) != FALSE, "the window cannot be maximised again");
   CheckBounds(Window, Window.Label1, "Label1 when maximised", {layout::Label1Bounds.Left, layout::Label1Bounds.Top});
-}
-
-COLORREF ToColor(layout::TRgb Rgb) {
-  return RGB(static_cast<BYTE>(Rgb.Red), static_cast<BYTE>(Rgb.Green), static_cast<BYTE>(Rgb.Blue));
-}
-
-// Waits until the screen shows at least Least pixels of the colour within the control; painting follows the
-// program's events when it has nothing else to do.
-void CheckColor(const TDrillWindow& Window, HWND Control, const char* What, layout::TRgb Color, int Least) {
-  int Found = 0;
-  Window.WaitUntil(What, [&] {
-    Found = TScreenPicture(Window.Form).Count(ToColor(Color), Window.Bounds(Control));
-    return Found >= Least;
-  });
 }
 
 void CheckColors(const TDrillWindow& Window) {
