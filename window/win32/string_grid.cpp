@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include "automation.h"
-#include "charset.h"
 #include "win32_text.h"
 
 using drill::grid::TCell;
