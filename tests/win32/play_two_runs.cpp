@@ -12,6 +12,7 @@
 #include "exercise_on_screen.h"
 #include "fonts.h"
 #include "form_layout.h"
+#include "layout_color.h"
 #include "program_beside.h"
 #include "screen_picture.h"
 #include "win32_text.h"
@@ -49,10 +50,6 @@ void CheckSize(const TDrillWindow& Window, HWND Control, const char* Name, layou
 void CheckText(HWND Control, const char* Name, const std::wstring& Expected) {
   const std::wstring Text = TDrillWindow::Text(Control);
   Check(Text == Expected, std::string(Name) + " reads " + Shown(Text) + " instead of " + Shown(Expected));
-}
-
-COLORREF ToColor(layout::TRgb Rgb) {
-  return RGB(static_cast<BYTE>(Rgb.Red), static_cast<BYTE>(Rgb.Green), static_cast<BYTE>(Rgb.Blue));
 }
 
 // Waits until the screen shows at least Least pixels of the colour within the control; painting follows the

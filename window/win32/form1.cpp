@@ -6,6 +6,7 @@
 #include "automation.h"
 #include "fonts.h"
 #include "help_menu.h"
+#include "layout_color.h"
 #include "practice_run.h"
 #include "win32_text.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr UINT_PTR Timer1Id = 1;
 constexpr int ScrollLine = 20;
-
-COLORREF ToColor(layout::TRgb Rgb) {
-  return RGB(static_cast<BYTE>(Rgb.Red), static_cast<BYTE>(Rgb.Green), static_cast<BYTE>(Rgb.Blue));
-}
 
 HMENU MenuId(int Id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)); }
 
