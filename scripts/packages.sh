@@ -26,3 +26,16 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
 # screen reader's view of the window needs besides.
 PACKAGING_PACKAGES=(dpkg-dev lintian)
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream qt6-base-private-dev)
+
+# The Windows build: the 32-bit MinGW-w64 cross compilers; its test plays the program under Wine on Xvfb.
+WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+WIN32_TEST_PACKAGES=(wine wine32 xvfb)
+
+# wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
+ensure_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Adding the i386 architecture for wine32"
+  "${sudo[@]}" dpkg --add-architecture i386
+}

@@ -6,15 +6,17 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "charset.h"
 #include "qt_text.h"
 
+using drill::grid::TCell;
+using drill::grid::TMove;
+
 namespace {
 constexpr int BorderWidth = 1;
 constexpr int TextInset = 2;
-constexpr int WheelStep = 120;  // one notch of an ordinary mouse wheel
 }  // namespace
 
 TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight, QWidget* Parent)
@@ -23,6 +25,7 @@ TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight
       Rows(RowCount),
       ColWidth(ColWidth),
       RowHeight(RowHeight),
+      Cursor(ColCount, RowCount, ColWidth, RowHeight),
       Cells(static_cast<std::size_t>(ColCount * RowCount)) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,13 +45,8 @@ QString TStringGrid::Cell(int ACol, int ARow) const {
   return Cells[static_cast<std::size_t>(CellIndex(ACol, ARow))];
 }
 
-int TStringGrid::VisibleColCount() const { return std::max(1, Inside().width() / ColWidth); }
-
-int TStringGrid::VisibleRowCount() const { return std::max(1, Inside().height() / RowHeight); }
-
 QRect TStringGrid::CellRect(int ACol, int ARow) const {
-  return {Inside().left() + (ACol - FirstVisibleCol) * ColWidth, Inside().top() + (ARow - FirstVisibleRow) * RowHeight,
-          ColWidth, RowHeight};
+  return {Inside().left() + Cursor.CellLeft(ACol), Inside().top() + Cursor.CellTop(ARow), ColWidth, RowHeight};
 }
 
 void TStringGrid::SetCellColor(const QColor& NewBackground, const QColor& Text) {
@@ -68,12 +66,10 @@ void TStringGrid::paintEvent(QPaintEvent*) {
   const QRect Area = Inside();
   const int Ascent = Painter.fontMetrics().ascent();
   const bool Focused = hasFocus();
-  const int LastCol = std::min(Cols - 1, FirstVisibleCol + Area.width() / ColWidth);
-  const int LastRow = std::min(Rows - 1, FirstVisibleRow + Area.height() / RowHeight);
-  for (int ARow = FirstVisibleRow; ARow <= LastRow; ++ARow) {
-    for (int ACol = FirstVisibleCol; ACol <= LastCol; ++ACol) {
+  for (int ARow = Cursor.TopRow(); ARow <= Cursor.LastShownRow(); ++ARow) {
+    for (int ACol = Cursor.LeftCol(); ACol <= Cursor.LastShownCol(); ++ACol) {
       const QRect Box = CellRect(ACol, ARow) & Area;
-      const bool Current = ACol == CurrentCol && ARow == CurrentRow;
+      const bool Current = Cursor.Current() == TCell{ACol, ARow};
       // Like the classic grid: a focus mark while the grid has the focus, a highlight while it has not.
       const bool Highlighted = Current && !Focused;
       if (Highlighted) Painter.fillRect(Box, palette().color(QPalette::Highlight));
@@ -93,7 +89,7 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     Dots.setDashPattern({1, 1});
     Painter.setPen(Dots);
     Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(CellRect(CurrentCol, CurrentRow).adjusted(0, 0, -1, -1));
+    Painter.drawRect(CellRect(Col(), Row()).adjusted(0, 0, -1, -1));
   }
 }
 
@@ -119,55 +115,41 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
 bool TStringGrid::MoveKey(const QKeyEvent& Event) {
   const bool Ctrl = Event.modifiers() & Qt::ControlModifier;
   switch (Event.key()) {
-    case Qt::Key_Left: MoveCurrent(CurrentCol - 1, CurrentRow); return true;
-    case Qt::Key_Right: MoveCurrent(CurrentCol + 1, CurrentRow); return true;
-    case Qt::Key_Up: MoveCurrent(CurrentCol, CurrentRow - 1); return true;
-    case Qt::Key_Down: MoveCurrent(CurrentCol, CurrentRow + 1); return true;
-    case Qt::Key_PageUp: MoveCurrent(CurrentCol, CurrentRow - VisibleRowCount()); return true;
-    case Qt::Key_PageDown: MoveCurrent(CurrentCol, CurrentRow + VisibleRowCount()); return true;
-    case Qt::Key_Home: MoveCurrent(0, Ctrl ? 0 : CurrentRow); return true;
-    case Qt::Key_End: MoveCurrent(Cols - 1, Ctrl ? Rows - 1 : CurrentRow); return true;
+    case Qt::Key_Left: MoveCurrent(Cursor.Target(TMove::Left)); return true;
+    case Qt::Key_Right: MoveCurrent(Cursor.Target(TMove::Right)); return true;
+    case Qt::Key_Up: MoveCurrent(Cursor.Target(TMove::Up)); return true;
+    case Qt::Key_Down: MoveCurrent(Cursor.Target(TMove::Down)); return true;
+    case Qt::Key_PageUp: MoveCurrent(Cursor.Target(TMove::PageUp)); return true;
+    case Qt::Key_PageDown: MoveCurrent(Cursor.Target(TMove::PageDown)); return true;
+    case Qt::Key_Home: MoveCurrent(Cursor.Target(Ctrl ? TMove::FirstCell : TMove::Home)); return true;
+    case Qt::Key_End: MoveCurrent(Cursor.Target(Ctrl ? TMove::LastCell : TMove::End)); return true;
     default: return false;
   }
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton || !Inside().contains(Event->position().toPoint())) return;
+  if (Event->button() != Qt::LeftButton) return;
   const QPoint At = Event->position().toPoint() - Inside().topLeft();
-  const int ACol = FirstVisibleCol + At.x() / ColWidth;
-  const int ARow = FirstVisibleRow + At.y() / RowHeight;
-  if (ACol < Cols && ARow < Rows) MoveCurrent(ACol, ARow);
+  if (const auto Cell = Cursor.CellAt(At.x(), At.y())) MoveCurrent(*Cell);
 }
 
 void TStringGrid::wheelEvent(QWheelEvent* Event) {
-  // Bounded, so that no delta a device reports can overflow or spin: more than the grid's height is no use.
-  const int Most = WheelStep * Rows;
-  WheelRemainder = std::clamp(WheelRemainder + std::clamp(Event->angleDelta().y(), -Most, Most), -Most, Most);
-  while (WheelRemainder >= WheelStep) {
-    WheelRemainder -= WheelStep;
-    MoveCurrent(CurrentCol, CurrentRow - 1);
-  }
-  while (WheelRemainder <= -WheelStep) {
-    WheelRemainder += WheelStep;
-    MoveCurrent(CurrentCol, CurrentRow + 1);
-  }
+  const int Steps = Cursor.TakeWheel(Event->angleDelta().y());
+  const TMove Step = Steps < 0 ? TMove::Up : TMove::Down;
+  for (int I = 0; I < std::abs(Steps); ++I) MoveCurrent(Cursor.Target(Step));
   Event->accept();
 }
 
-void TStringGrid::resizeEvent(QResizeEvent*) { ScrollInView(); }
+void TStringGrid::resizeEvent(QResizeEvent*) { Cursor.SetViewSize(Inside().width(), Inside().height()); }
 
-void TStringGrid::MoveCurrent(int ACol, int ARow) {
-  ACol = std::clamp(ACol, 0, Cols - 1);
-  ARow = std::clamp(ARow, 0, Rows - 1);
-  if (ACol == CurrentCol && ARow == CurrentRow) return;
+void TStringGrid::MoveCurrent(TCell Cell) {
+  if (Cell == Cursor.Current()) return;
   bool CanSelect = true;
-  if (OnSelectCell) OnSelectCell(ACol, ARow, CanSelect);
+  if (OnSelectCell) OnSelectCell(Cell.Col, Cell.Row, CanSelect);
   if (!CanSelect) return;
-  CurrentCol = ACol;
-  CurrentRow = ARow;
-  ScrollInView();
+  Cursor.SetCurrent(Cell);
   update();
-  if (hasFocus()) NotifyAccessible(QAccessible::Focus, CurrentCol, CurrentRow);
+  if (hasFocus()) NotifyAccessible(QAccessible::Focus, Col(), Row());
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* Event) {
@@ -175,7 +157,7 @@ void TStringGrid::focusInEvent(QFocusEvent* Event) {
   // The toolkit tells a screen reader of the grid taking the focus after this handler; the current cell is told
   // after that, so that the reader ends on the cell.
   QMetaObject::invokeMethod(
-      this, [this] { if (hasFocus()) NotifyAccessible(QAccessible::Focus, CurrentCol, CurrentRow); },
+      this, [this] { if (hasFocus()) NotifyAccessible(QAccessible::Focus, Col(), Row()); },
       Qt::QueuedConnection);
 }
 
@@ -183,15 +165,4 @@ void TStringGrid::NotifyAccessible(QAccessible::Event Type, int ACol, int ARow) 
   QAccessibleEvent Event(this, Type);
   Event.setChild(CellIndex(ACol, ARow));
   QAccessible::updateAccessibility(&Event);
-}
-
-void TStringGrid::ScrollInView() {
-  const int ShownCols = VisibleColCount();
-  const int ShownRows = VisibleRowCount();
-  if (CurrentCol < FirstVisibleCol) FirstVisibleCol = CurrentCol;
-  if (CurrentCol >= FirstVisibleCol + ShownCols) FirstVisibleCol = CurrentCol - ShownCols + 1;
-  if (CurrentRow < FirstVisibleRow) FirstVisibleRow = CurrentRow;
-  if (CurrentRow >= FirstVisibleRow + ShownRows) FirstVisibleRow = CurrentRow - ShownRows + 1;
-  FirstVisibleCol = std::clamp(FirstVisibleCol, 0, std::max(0, Cols - ShownCols));
-  FirstVisibleRow = std::clamp(FirstVisibleRow, 0, std::max(0, Rows - ShownRows));
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "grid_cursor.h"
+
 // A grid of text cells that the program writes and the student only points at. It never edits a cell: a typed
 // character is reported through OnKeyPress as its Windows-1251 code (Esc as 27), and a character the code page
 // lacks is dropped. Arrow keys, Home, End, the page keys, the wheel and clicks move the current cell, reporting
@@ -27,13 +29,13 @@ class TStringGrid final : public QWidget {
   // Cells numbered row by row from 0, as the grid's accessible children are.
   int CellIndex(int ACol, int ARow) const { return ARow * Cols + ACol; }
 
-  int Col() const { return CurrentCol; }
-  int Row() const { return CurrentRow; }
-  int LeftCol() const { return FirstVisibleCol; }
-  int TopRow() const { return FirstVisibleRow; }
+  int Col() const { return Cursor.Current().Col; }
+  int Row() const { return Cursor.Current().Row; }
+  int LeftCol() const { return Cursor.LeftCol(); }
+  int TopRow() const { return Cursor.TopRow(); }
   // Whole cells that fit inside the border.
-  int VisibleColCount() const;
-  int VisibleRowCount() const;
+  int VisibleColCount() const { return Cursor.VisibleColCount(); }
+  int VisibleRowCount() const { return Cursor.VisibleRowCount(); }
   // Where the cell is drawn, in the grid's own coordinates, at the present scroll position.
   QRect CellRect(int ACol, int ARow) const;
 
@@ -52,8 +54,7 @@ class TStringGrid final : public QWidget {
 
  private:
   bool MoveKey(const QKeyEvent& Event);
-  void MoveCurrent(int ACol, int ARow);
-  void ScrollInView();
+  void MoveCurrent(drill::grid::TCell Cell);
   // Tells a screen reader about one cell: its character changed, or it became the focused one.
   void NotifyAccessible(QAccessible::Event Type, int ACol, int ARow);
   QRect Inside() const;
@@ -62,12 +63,8 @@ class TStringGrid final : public QWidget {
   const int Rows;
   const int ColWidth;
   const int RowHeight;
+  drill::grid::TGridCursor Cursor;
   std::vector<QString> Cells;
-  int CurrentCol = 0;
-  int CurrentRow = 0;
-  int FirstVisibleCol = 0;
-  int FirstVisibleRow = 0;
-  int WheelRemainder = 0;
   QColor Background = Qt::white;
   QColor TextColor = Qt::black;
 };

@@ -1,0 +1,11 @@
+#include "program_beside.h"
+
+#include <windows.h>
+
+std::wstring ProgramBesideThis() {
+  wchar_t Path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, Path, MAX_PATH);
+  std::wstring Folder = Path;
+  Folder.resize(Folder.find_last_of(L"\\/") + 1);
+  return Folder + L"pascal-drill.exe";
+}

@@ -1,0 +1,343 @@
+#include "form1.h"
+
+#include <algorithm>
+
+#include "answer_check.h"
+#include "automation.h"
+#include "fonts.h"
+#include "help_menu.h"
+#include "layout_color.h"
+#include "practice_run.h"
+#include "win32_text.h"
+
+namespace layout = drill::layout;
+using drill::TControl;
+
+namespace {
+
+constexpr UINT_PTR Timer1Id = 1;
+constexpr int ScrollLine = 20;
+
+HMENU MenuId(int Id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)); }
+
+std::wstring HelpText() {
+  std::wstring Text;
+  for (std::size_t I = 0; I < layout::HelpLines.size(); ++I) {
+    if (I > 0) Text += L"\r\n";
+    Text += WideFromUtf8(layout::HelpLines[I]);
+  }
+  return Text;
+}
+
+// The help text is only read: a click on it leaves the keyboard with the grid.
+LRESULT CALLBACK MemoProc(HWND Memo, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const auto Original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Memo, GWLP_USERDATA));
+  switch (Message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_CONTEXTMENU:
+      return 0;
+    default:
+      return CallWindowProcW(Original, Memo, Message, WParam, LParam);
+  }
+}
+
+bool HasVisibleStyle(HWND Control) { return (GetWindowLongW(Control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+}  // namespace
+
+void TForm1::Register(HINSTANCE Instance) {
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof Class;
+  Class.lpfnWndProc = WindowProc;
+  Class.hInstance = Instance;
+  Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  Class.hbrBackground = nullptr;  // WM_ERASEBKGND paints the form's colour
+  Class.lpszClassName = automation::FormClass;
+  RegisterClassExW(&Class);
+  TStringGrid::Register(Instance);
+}
+
+TForm1::TForm1(HINSTANCE Instance)
+    : FormBrush(CreateSolidBrush(ToColor(layout::FormColor))),
+      FormFont(CreateLayoutFont(layout::FormFont)),
+      Label1Font(CreateLayoutFont(layout::Label1Font)),
+      StatementFont(CreateLayoutFont(layout::StatementFont)),
+      VerdictFont(CreateLayoutFont(layout::VerdictFont)),
+      GridFont(CreateLayoutFont(layout::GridFont)) {
+  MainMenu1 = CreateMenu();
+  AppendMenuW(MainMenu1, MF_STRING, automation::N1Id, WideFromUtf8(layout::HelpMenuCaption).c_str());
+
+  const layout::TBounds& Restored = layout::FormRestoredBounds;
+  CreateWindowExW(0, automation::FormClass, WideFromUtf8(layout::FormCaption).c_str(),
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, Restored.Left, Restored.Top,
+                  Restored.Width, Restored.Height, nullptr, MainMenu1, Instance, this);
+  if (!Window) return;
+
+  CreateLabels();
+  StringGrid1 = std::make_unique<TStringGrid>(
+      Window, automation::StringGrid1Id, drill::GridColumns, drill::GridRows, layout::GridColWidth,
+      layout::GridRowHeight,
+      TStringGrid::TLook{GridFont.get(), ToColor(layout::GridColor), ToColor(layout::GridFont.Color)});
+  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
+  StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
+  Controls[Index(TControl::StringGrid1)] = StringGrid1->Handle();
+  Bounds[Index(TControl::StringGrid1)] = layout::GridBounds;
+  CreateMemo();
+
+  Timer1 = std::make_unique<TPauseTimer>(Window, Timer1Id, layout::PauseMilliseconds);
+
+  for (TControl Control : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5,
+                           TControl::StringGrid1, TControl::Memo1})
+    PlaceControl(Control);
+  drill::ConnectWindow(this);
+}
+
+TForm1::~TForm1() {
+  drill::ConnectWindow(nullptr);
+  Timer1.reset();
+  StringGrid1.reset();
+  if (Window) DestroyWindow(Window);
+}
+
+void TForm1::CreateLabels() {
+  const auto Make = [this](TControl Label, int Id, layout::TPoint At, const layout::TFontSpec& Font, HFONT Handle) {
+    const HWND Control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                                         0, 0, 0, 0, Window, MenuId(Id), nullptr, nullptr);
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), FALSE);
+    Controls[Index(Label)] = Control;
+    Bounds[Index(Label)] = {At.Left, At.Top, 0, 0};
+    LabelColors[Index(Label)] = ToColor(Font.Color);
+    LabelFonts[Index(Label)] = Handle;
+    SetLabelText(Label, L"");
+  };
+  const layout::TBounds& Title = layout::Label1Bounds;
+  Make(TControl::Label1, automation::Label1Id, {Title.Left, Title.Top}, layout::Label1Font, Label1Font.get());
+  Make(TControl::Label2, automation::Label2Id, layout::Label2Position, layout::StatementFont, StatementFont.get());
+  Make(TControl::Label3, automation::Label3Id, layout::Label3Position, layout::StatementFont, StatementFont.get());
+  Make(TControl::Label4, automation::Label4Id, layout::Label4Position, layout::StatementFont, StatementFont.get());
+  Make(TControl::Label5, automation::Label5Id, layout::Label5Position, layout::VerdictFont, VerdictFont.get());
+  // The title keeps the size the layout gives it.
+  SetWindowTextW(ControlOf(TControl::Label1), WideFromUtf8(layout::Label1Caption).c_str());
+  Bounds[Index(TControl::Label1)] = Title;
+}
+
+void TForm1::CreateMemo() {
+  const layout::TBounds& At = layout::MemoBounds;
+  // Multi-line without horizontal scrolling: long lines wrap at the memo's width.
+  const HWND Memo = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", HelpText().c_str(),
+                                    WS_CHILD | WS_CLIPSIBLINGS | ES_MULTILINE | ES_READONLY, 0, 0, 0, 0, Window,
+                                    MenuId(automation::Memo1Id), nullptr, nullptr);
+  SendMessageW(Memo, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont.get()), FALSE);
+  SetWindowLongPtrW(Memo, GWLP_USERDATA, GetWindowLongPtrW(Memo, GWLP_WNDPROC));
+  SetWindowLongPtrW(Memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
+  // It lies over the lower part of the grid.
+  SetWindowPos(Memo, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Controls[Index(TControl::Memo1)] = Memo;
+  Bounds[Index(TControl::Memo1)] = At;
+}
+
+void TForm1::Show() {
+  ShowWindow(Window, SW_SHOWMAXIMIZED);
+  UpdateWindow(Window);
+  SetFocus(StringGrid1->Handle());
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    Form->Window = Window;
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
+  }
+  auto* Form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  return Form ? Form->OnMessage(Message, WParam, LParam) : DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+LRESULT TForm1::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+    case WM_WINDOWPOSCHANGED:
+      // Only the first showing starts the run; restoring a minimised window shows it again.
+      if ((reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) && !WasShown) {
+        WasShown = true;
+        FormShow();
+      }
+      break;
+    case WM_SETFOCUS:
+      if (StringGrid1 && IsWindowEnabled(StringGrid1->Handle()) && HasVisibleStyle(StringGrid1->Handle()))
+        SetFocus(StringGrid1->Handle());
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT Client;
+      GetClientRect(Window, &Client);
+      FillRect(reinterpret_cast<HDC>(WParam), &Client, FormBrush.get());
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+      return ColorStatic(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
+    case WM_COMMAND:
+      if (LParam == 0 && HIWORD(WParam) == 0 && LOWORD(WParam) == automation::N1Id) {
+        N1Click();
+        return 0;
+      }
+      break;
+    case WM_TIMER:
+      if (Timer1 && Timer1->IsTick(WParam)) Timer1Timer();
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, WParam);
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, WParam);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      Window = nullptr;
+      break;
+  }
+  return DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+void TForm1::FormShow() { drill::FormShow(); }
+
+void TForm1::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
+  drill::StringGrid1SelectCell(ACol, ARow, CanSelect);
+}
+
+void TForm1::StringGrid1KeyPress(std::uint8_t Key) { drill::StringGrid1KeyPress(Key); }
+
+void TForm1::Timer1Timer() { drill::Timer1Timer(); }
+
+void TForm1::N1Click() { drill::N1Click(); }
+
+void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
+  StringGrid1->SetCell(ACol, ARow, WideFromWindows1251(Text));
+}
+
+void TForm1::RepaintGrid() { RedrawWindow(StringGrid1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+void TForm1::SetVisible(TControl Control, bool Visible) {
+  ShowWindow(ControlOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
+  UpdateScrollBars();
+}
+
+bool TForm1::IsHelpVisible() const { return HasVisibleStyle(ControlOf(TControl::Memo1)); }
+
+void TForm1::DisableGrid() { EnableWindow(StringGrid1->Handle(), FALSE); }
+
+void TForm1::MoveLabel(TControl Label, int Left, int Top) {
+  Bounds[Index(Label)].Left = Left;
+  Bounds[Index(Label)].Top = Top;
+  PlaceControl(Label);
+  UpdateScrollBars();
+}
+
+void TForm1::SetCaption(TControl Label, const std::string& Caption) {
+  if (!IsLabel(Label)) return;
+  SetLabelText(Label, WideFromWindows1251(Caption));
+  UpdateScrollBars();
+}
+
+void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
+
+void TForm1::SetLabelText(TControl Label, const std::wstring& Text) {
+  const HWND Control = ControlOf(Label);
+  SetWindowTextW(Control, Text.c_str());
+  // The label's size is its text's: the width of the text and the height of a line of its font.
+  const HDC Dc = GetDC(Control);
+  const HGDIOBJ OldFont = SelectObject(Dc, LabelFonts[Index(Label)]);
+  SIZE Extent{};
+  GetTextExtentPoint32W(Dc, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+  TEXTMETRICW Metrics{};
+  GetTextMetricsW(Dc, &Metrics);
+  SelectObject(Dc, OldFont);
+  ReleaseDC(Control, Dc);
+  Bounds[Index(Label)].Width = Extent.cx;
+  Bounds[Index(Label)].Height = Metrics.tmHeight;
+  PlaceControl(Label);
+}
+
+LRESULT TForm1::ColorStatic(HDC Dc, HWND Control) {
+  if (Control == ControlOf(TControl::Memo1)) {
+    // A read-only edit asks as a static does; the help keeps the colours of a text field.
+    SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(Dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  }
+  for (TControl Label : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5})
+    if (Control == ControlOf(Label)) SetTextColor(Dc, LabelColors[Index(Label)]);
+  SetBkColor(Dc, ToColor(layout::FormColor));
+  return reinterpret_cast<LRESULT>(FormBrush.get());
+}
+
+void TForm1::PlaceControl(TControl Control) {
+  const layout::TBounds& At = Bounds[Index(Control)];
+  SetWindowPos(ControlOf(Control), nullptr, At.Left - ScrollOrigin.x, At.Top - ScrollOrigin.y, At.Width, At.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::UpdateScrollBars() {
+  if (UpdatingScrollBars || !Window) return;
+  UpdatingScrollBars = true;
+  int Right = 0;
+  int Bottom = 0;
+  for (std::size_t I = 0; I < Controls.size(); ++I) {
+    if (!Controls[I] || !HasVisibleStyle(Controls[I])) continue;
+    Right = std::max(Right, Bounds[I].Left + Bounds[I].Width);
+    Bottom = std::max(Bottom, Bounds[I].Top + Bounds[I].Height);
+  }
+  // Twice: a bar that appears narrows the client area for the other one.
+  RECT Client{};
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    GetClientRect(Window, &Client);
+    SCROLLINFO Info{sizeof Info, SIF_RANGE | SIF_PAGE, 0, std::max(0, Right - 1), static_cast<UINT>(Client.right), 0, 0};
+    SetScrollInfo(Window, SB_HORZ, &Info, TRUE);
+    Info.nMax = std::max(0, Bottom - 1);
+    Info.nPage = static_cast<UINT>(Client.bottom);
+    SetScrollInfo(Window, SB_VERT, &Info, TRUE);
+  }
+  const POINT Origin{std::clamp<LONG>(ScrollOrigin.x, 0, std::max<LONG>(0, Right - Client.right)),
+                     std::clamp<LONG>(ScrollOrigin.y, 0, std::max<LONG>(0, Bottom - Client.bottom))};
+  if (Origin.x != ScrollOrigin.x || Origin.y != ScrollOrigin.y) {
+    ScrollOrigin = Origin;
+    for (std::size_t I = 0; I < Controls.size(); ++I)
+      if (Controls[I]) PlaceControl(static_cast<TControl>(I));
+    InvalidateRect(Window, nullptr, TRUE);
+  }
+  SetScrollPos(Window, SB_HORZ, ScrollOrigin.x, TRUE);
+  SetScrollPos(Window, SB_VERT, ScrollOrigin.y, TRUE);
+  UpdatingScrollBars = false;
+}
+
+void TForm1::Scroll(int Bar, WPARAM Request) {
+  SCROLLINFO Info{};
+  Info.cbSize = sizeof Info;
+  Info.fMask = SIF_ALL;
+  GetScrollInfo(Window, Bar, &Info);
+  const int Page = static_cast<int>(Info.nPage);
+  const int Last = std::max(0, Info.nMax - Page + 1);
+  int Position = Info.nPos;
+  switch (LOWORD(Request)) {
+    case SB_LINEUP: Position -= ScrollLine; break;
+    case SB_LINEDOWN: Position += ScrollLine; break;
+    case SB_PAGEUP: Position -= Page; break;
+    case SB_PAGEDOWN: Position += Page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: Position = Info.nTrackPos; break;
+    case SB_TOP: Position = 0; break;
+    case SB_BOTTOM: Position = Last; break;
+    default: return;
+  }
+  Position = std::clamp(Position, 0, Last);
+  (Bar == SB_HORZ ? ScrollOrigin.x : ScrollOrigin.y) = Position;
+  SetScrollPos(Window, Bar, Position, TRUE);
+  for (std::size_t I = 0; I < Controls.size(); ++I)
+    if (Controls[I]) PlaceControl(static_cast<TControl>(I));
+  InvalidateRect(Window, nullptr, TRUE);
+}

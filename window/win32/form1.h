@@ -1,0 +1,81 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "controls.h"
+#include "form_layout.h"
+#include "gdi_object.h"
+#include "pause_timer.h"
+#include "string_grid.h"
+
+// The program's one window. It lays out its controls from the form layout, carries out the engine's window
+// operations on them and hands their events to the engine. Its client area scrolls when it is smaller than the
+// visible controls.
+class TForm1 final : public drill::TFormControls {
+ public:
+  static void Register(HINSTANCE Instance);
+
+  explicit TForm1(HINSTANCE Instance);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+  ~TForm1() override;
+
+  HWND Handle() const { return Window; }
+  // Opens the window maximised, its restored bounds as the layout gives them, the grid with the keyboard focus.
+  void Show();
+
+  void SetCellText(int ACol, int ARow, const std::string& Text) override;
+  void RepaintGrid() override;
+  void SetVisible(drill::TControl Control, bool Visible) override;
+  bool IsHelpVisible() const override;
+  void DisableGrid() override;
+  void MoveLabel(drill::TControl Label, int Left, int Top) override;
+  void SetCaption(drill::TControl Label, const std::string& Caption) override;
+  void SetTimer1Enabled(bool Enabled) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+
+  void FormShow();
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  void StringGrid1KeyPress(std::uint8_t Key);
+  void Timer1Timer();
+  void N1Click();
+
+  void CreateLabels();
+  void CreateMemo();
+  void SetLabelText(drill::TControl Label, const std::wstring& Text);
+  LRESULT ColorStatic(HDC Dc, HWND Control);
+  void PlaceControl(drill::TControl Control);
+  void UpdateScrollBars();
+  void Scroll(int Bar, WPARAM Request);
+
+  HWND ControlOf(drill::TControl Control) const { return Controls[Index(Control)]; }
+  static std::size_t Index(drill::TControl Control) { return static_cast<std::size_t>(Control); }
+  static bool IsLabel(drill::TControl Control) { return Index(Control) <= Index(drill::TControl::Label5); }
+
+  HWND Window = nullptr;
+  TBrush FormBrush;
+  TFont FormFont;
+  TFont Label1Font;
+  TFont StatementFont;
+  TFont VerdictFont;
+  TFont GridFont;
+  std::unique_ptr<TStringGrid> StringGrid1;
+  std::unique_ptr<TPauseTimer> Timer1;
+  HMENU MainMenu1 = nullptr;
+  // The controls the engine names, in the order of drill::TControl, with their bounds in the unscrolled client area.
+  std::array<HWND, 7> Controls{};
+  std::array<drill::layout::TBounds, 7> Bounds{};
+  std::array<COLORREF, 5> LabelColors{};
+  std::array<HFONT, 5> LabelFonts{};
+  POINT ScrollOrigin{0, 0};
+  bool WasShown = false;
+  bool UpdatingScrollBars = false;
+};

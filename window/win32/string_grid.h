@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid_cursor.h"
+
+// A grid of text cells that the program writes and the student only points at, as a window class of its own. It
+// never edits a cell: a typed character is reported through OnKeyPress as its Windows-1251 code (Esc as 27), and a
+// character the code page lacks is dropped. Arrow keys, Home, End, the page keys, the wheel and clicks move the
+// current cell, reporting it through OnSelectCell first; the grid scrolls by whole cells to keep it in view and has
+// no scroll bars.
+class TStringGrid {
+ public:
+  struct TLook {
+    HFONT Font;
+    COLORREF Background;
+    COLORREF Text;
+  };
+
+  static void Register(HINSTANCE Instance);
+
+  TStringGrid(HWND Parent, int Id, int ColCount, int RowCount, int ColWidth, int RowHeight, TLook Look);
+  TStringGrid(const TStringGrid&) = delete;
+  TStringGrid& operator=(const TStringGrid&) = delete;
+  ~TStringGrid();
+
+  HWND Handle() const { return Window; }
+  void SetCell(int ACol, int ARow, const std::wstring& Text);
+
+  std::function<void(int ACol, int ARow, bool& CanSelect)> OnSelectCell;
+  std::function<void(std::uint8_t Key)> OnKeyPress;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  void Paint();
+  void PaintCells(HDC Dc, const RECT& Client);
+  bool MoveKey(WPARAM Key);
+  void Click(int X, int Y);
+  void Wheel(int Delta);
+  void MoveCurrent(drill::grid::TCell Cell);
+  void InvalidateCell(int ACol, int ARow);
+  const std::wstring* CellText(int ACol, int ARow) const;
+
+  HWND Window = nullptr;
+  const int ColCount;
+  const int RowCount;
+  const int ColWidth;
+  const int RowHeight;
+  drill::grid::TGridCursor Cursor;
+  std::vector<std::wstring> Cells;
+  TLook Look;
+  HBRUSH BackgroundBrush;
+};

@@ -1,0 +1,27 @@
+#include "win32_text.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "charset.h"
+
+std::wstring WideFromWindows1251(const std::string& Text) {
+  std::wstring Wide;
+  Wide.reserve(Text.size());
+  // Every character of the page lies in the basic plane: one UTF-16 unit each.
+  for (char C : Text) Wide.push_back(static_cast<wchar_t>(drill::UnicodeOf(static_cast<std::uint8_t>(C))));
+  return Wide;
+}
+
+std::wstring WideFromUtf8(const char* Utf8) {
+  const int Bytes = static_cast<int>(std::strlen(Utf8));
+  if (Bytes == 0) return {};
+  std::wstring Wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, Utf8, Bytes, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, Utf8, Bytes, Wide.data(), static_cast<int>(Wide.size()));
+  return Wide;
+}
+
+std::optional<std::uint8_t> Windows1251OfUnit(wchar_t Unit) {
+  return drill::Windows1251Of(static_cast<char16_t>(Unit));
+}
