@@ -1,10 +1,8 @@
 #include <QApplication>
 
-#include "form1.h"
+#include "program_start.h"
 
 int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);
-  TForm1 Form1;
-  Form1.show();
-  return Application.exec();
+  return RunForm1();
 }
