@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
@@ -18,6 +19,19 @@ struct ControlCase {
 void PrintTo(const ControlCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const QColor Teal(0, 128, 128);
+
+// Counts the paint events of every scroll bar of the application.
+class ScrollBarPaints final : public QObject {
+ public:
+  ScrollBarPaints() { QApplication::instance()->installEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint && qobject_cast<QScrollBar*>(Watched)) ++Count;
+    return false;
+  }
+};
 
 class FormLayout : public FormTest {};
 
@@ -135,6 +149,17 @@ TEST_F(FormLayout, TheMenuBarIsTheWindowsOwnWithOneItem) {
   EXPECT_EQ(N1->text(), "Справка");
   EXPECT_EQ(N1->menu(), nullptr);
   EXPECT_TRUE(MainMenu1->actionGeometry(N1).isValid());
+}
+
+// Everything fits the maximised window, so no frame of it may show the scroll bars of the smaller restored size.
+TEST_F(FormLayout, TheMaximisedWindowNeverDrawsScrollBars) {
+  ScrollBarPaints Paints;
+  Open(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  QApplication::processEvents();
+  EXPECT_FALSE(ClientArea->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(ClientArea->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Paints.Count, 0);
 }
 
 TEST_F(FormLayout, TheClientAreaScrollsWhenTheWindowIsSmallerThanItsControls) {

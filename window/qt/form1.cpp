@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -134,6 +135,13 @@ void TForm1::showEvent(QShowEvent* Event) {
   if (WasShown) return;
   WasShown = true;
   FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  // The client area shows or hides its scroll bars in a queued call. Settled now, the next frame is drawn at the new
+  // size without the scroll bars of the old one: the maximised window's first frame had both, from its restored size.
+  QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall);
 }
 
 void TForm1::FormShow() { drill::FormShow(); }

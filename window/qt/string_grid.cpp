@@ -57,28 +57,34 @@ void TStringGrid::SetCellColor(const QColor& NewBackground, const QColor& Text) 
 
 QRect TStringGrid::Inside() const { return rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth); }
 
-void TStringGrid::paintEvent(QPaintEvent*) {
+void TStringGrid::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.fillRect(rect(), Background);
   Painter.setPen(Qt::black);
   Painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
+  // Only the cells that the update touches: a typed key repaints one cell, not the whole grid.
   const QRect Area = Inside();
+  const QRect Dirty = Event->rect() & Area;
   const int Ascent = Painter.fontMetrics().ascent();
   const bool Focused = hasFocus();
-  const int LastCol = std::min(ColCount - 1, FirstVisibleCol + Area.width() / ColWidth);
-  const int LastRow = std::min(RowCount - 1, FirstVisibleRow + Area.height() / RowHeight);
-  for (int ARow = FirstVisibleRow; ARow <= LastRow; ++ARow) {
-    for (int ACol = FirstVisibleCol; ACol <= LastCol; ++ACol) {
-      const QRect Box = CellRect(ACol, ARow) & Area;
+  const int FirstCol = FirstVisibleCol + std::max(0, Dirty.left() - Area.left()) / ColWidth;
+  const int FirstRow = FirstVisibleRow + std::max(0, Dirty.top() - Area.top()) / RowHeight;
+  const int LastCol = std::min(ColCount - 1, FirstVisibleCol + (Dirty.right() - Area.left()) / ColWidth);
+  const int LastRow = std::min(RowCount - 1, FirstVisibleRow + (Dirty.bottom() - Area.top()) / RowHeight);
+  for (int ARow = FirstRow; ARow <= LastRow; ++ARow) {
+    for (int ACol = FirstCol; ACol <= LastCol; ++ACol) {
+      const QString& Text = Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
       const bool Current = ACol == CurrentCol && ARow == CurrentRow;
       // Like the classic grid: a focus mark while the grid has the focus, a highlight while it has not.
       const bool Highlighted = Current && !Focused;
+      if (Text.isEmpty() && !Highlighted) continue;
+      const QRect Cell = CellRect(ACol, ARow);
+      const QRect Box = Cell & Area;
       if (Highlighted) Painter.fillRect(Box, palette().color(QPalette::Highlight));
       Painter.setClipRect(Box);
       Painter.setPen(Highlighted ? palette().color(QPalette::HighlightedText) : TextColor);
-      const QRect Cell = CellRect(ACol, ARow);
-      Painter.drawText(QPoint(Cell.left() + TextInset, Cell.top() + TextInset + Ascent), this->Cell(ACol, ARow));
+      Painter.drawText(QPoint(Cell.left() + TextInset, Cell.top() + TextInset + Ascent), Text);
       Painter.setClipping(false);
     }
   }
