@@ -22,3 +22,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
+
+# The benchmarks: what building them needs (they build with the tests) and what scripts/bench.sh needs to run them.
+BENCH_BUILD_PACKAGES=(libbenchmark-dev)
+BENCH_RUN_PACKAGES=(hyperfine time strace)
