@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 
+#include "charset.h"
 #include "form_fixture.h"
 
 namespace {
@@ -160,6 +162,22 @@ TEST_F(FormLayout, TheMaximisedWindowNeverDrawsScrollBars) {
   EXPECT_FALSE(ClientArea->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(ClientArea->verticalScrollBar()->isVisible());
   EXPECT_EQ(Paints.Count, 0);
+}
+
+// The window's fonts draw without fallback faces, so each face must have every character of the code page.
+TEST_F(FormLayout, EveryFontOfTheWindowHasEveryCharacterOfTheCodePage) {
+  Open(1);
+  for (QWidget* Control : std::initializer_list<QWidget*>{Form.get(), MainMenu1, Label1, Label2, Label5, Grid, Memo1}) {
+    const QRawFont Face = QRawFont::fromFont(Control->font());
+    ASSERT_TRUE(Face.isValid()) << Control->objectName().toStdString();
+    for (int Code = ' '; Code <= 0xFF; ++Code) {
+      const char32_t Character = drill::UnicodeOf(static_cast<std::uint8_t>(Code));
+      if (Code == 0x7F || Character == 0xFFFD) continue;  // DEL, and the one code the page leaves undefined
+      EXPECT_TRUE(Face.supportsCharacter(static_cast<uint>(Character)))
+          << Control->objectName().toStdString() << " (" << Face.familyName().toStdString() << ") lacks code "
+          << Code;
+    }
+  }
 }
 
 TEST_F(FormLayout, TheClientAreaScrollsWhenTheWindowIsSmallerThanItsControls) {
