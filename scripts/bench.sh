@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, like the package) and runs them all, then prints one table of the results against
-# their targets. Not part of the tests; takes about three minutes. Results: build/bench/results/.
+# their targets. Not part of the tests; takes about two minutes. Results: build/bench/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
