@@ -71,7 +71,8 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
   const int FirstCol = FirstVisibleCol + std::max(0, Dirty.left() - Area.left()) / ColWidth;
   const int FirstRow = FirstVisibleRow + std::max(0, Dirty.top() - Area.top()) / RowHeight;
   const int LastCol = std::min(ColCount - 1, FirstVisibleCol + (Dirty.right() - Area.left()) / ColWidth);
-  const int LastRow = std::min(RowCount - 1, FirstVisibleRow + (Dirty.bottom() - Area.top()) / RowHeight);
+  const int LastRow = Dirty.isEmpty() ? FirstRow - 1  // only the border needs painting
+                                      : std::min(RowCount - 1, FirstVisibleRow + (Dirty.bottom() - Area.top()) / RowHeight);
   for (int ARow = FirstRow; ARow <= LastRow; ++ARow) {
     for (int ACol = FirstCol; ACol <= LastCol; ++ACol) {
       const QString& Text = Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
