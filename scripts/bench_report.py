@@ -73,8 +73,9 @@ def idle_rows(out):
         phases[fields[0]]["receivers"] = " ".join(fields[7:])
     for phase, what in (("idle_task", "Idle 5 s, task on screen"), ("idle_after_pause", "Idle 5 s after the pause")):
         p = phases[phase]
+        quiet = p["wakeups"] == 0 and p["timer_events"] == 0 and not p["timer1_enabled"]
         yield (what, f"{p['wakeups']} wake-ups, {p['timer_events']} timer events, Timer1 running: {p['timer1_enabled']}",
-               "0 wake-ups, no timer", verdict(p["wakeups"] == 0 and p["timer_events"] == 0 and not p["timer1_enabled"]))
+               "0 wake-ups, no timer", verdict(quiet))
     p = phases["pause"]
     yield ("The pause, 1.5 s", f"{p['timer_events']} timer event ({p['receivers']}), {p['wakeups']} loop rounds "
            "(the tick and the repaint it asks for)", "exactly one timer",

@@ -71,9 +71,9 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
   const int FirstCol = FirstVisibleCol + std::max(0, Dirty.left() - Area.left()) / ColWidth;
   const int FirstRow = FirstVisibleRow + std::max(0, Dirty.top() - Area.top()) / RowHeight;
   const int LastCol = std::min(ColCount - 1, FirstVisibleCol + (Dirty.right() - Area.left()) / ColWidth);
-  const int LastRow = Dirty.isEmpty() ? FirstRow - 1  // only the border needs painting
-                                      : std::min(RowCount - 1, FirstVisibleRow + (Dirty.bottom() - Area.top()) / RowHeight);
-  for (int ARow = FirstRow; ARow <= LastRow; ++ARow) {
+  const int LastRow = std::min(RowCount - 1, FirstVisibleRow + (Dirty.bottom() - Area.top()) / RowHeight);
+  // An update of the border alone paints no cell.
+  for (int ARow = FirstRow; !Dirty.isEmpty() && ARow <= LastRow; ++ARow) {
     for (int ACol = FirstCol; ACol <= LastCol; ++ACol) {
       const QString& Text = Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
       const bool Current = ACol == CurrentCol && ARow == CurrentRow;
