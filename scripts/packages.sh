@@ -39,3 +39,7 @@ ensure_i386_architecture() {
   echo "Adding the i386 architecture for wine32"
   "${sudo[@]}" dpkg --add-architecture i386
 }
+
+# The benchmarks: what building them needs (they build with the tests) and what scripts/bench.sh needs to run them.
+BENCH_BUILD_PACKAGES=(libbenchmark-dev)
+BENCH_RUN_PACKAGES=(hyperfine time strace)

@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 
+#include "charset.h"
 #include "form_fixture.h"
 
 namespace {
@@ -18,6 +21,19 @@ struct ControlCase {
 void PrintTo(const ControlCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const QColor Teal(0, 128, 128);
+
+// Counts the paint events of every scroll bar of the application.
+class ScrollBarPaints final : public QObject {
+ public:
+  ScrollBarPaints() { QApplication::instance()->installEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint && qobject_cast<QScrollBar*>(Watched)) ++Count;
+    return false;
+  }
+};
 
 class FormLayout : public FormTest {};
 
@@ -135,6 +151,33 @@ TEST_F(FormLayout, TheMenuBarIsTheWindowsOwnWithOneItem) {
   EXPECT_EQ(N1->text(), "Справка");
   EXPECT_EQ(N1->menu(), nullptr);
   EXPECT_TRUE(MainMenu1->actionGeometry(N1).isValid());
+}
+
+// Everything fits the maximised window, so no frame of it may show the scroll bars of the smaller restored size.
+TEST_F(FormLayout, TheMaximisedWindowNeverDrawsScrollBars) {
+  ScrollBarPaints Paints;
+  Open(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  QApplication::processEvents();
+  EXPECT_FALSE(ClientArea->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(ClientArea->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Paints.Count, 0);
+}
+
+// The window's fonts draw without fallback faces, so each face must have every character of the code page.
+TEST_F(FormLayout, EveryFontOfTheWindowHasEveryCharacterOfTheCodePage) {
+  Open(1);
+  for (QWidget* Control : std::initializer_list<QWidget*>{Form.get(), MainMenu1, Label1, Label2, Label5, Grid, Memo1}) {
+    const QRawFont Face = QRawFont::fromFont(Control->font());
+    ASSERT_TRUE(Face.isValid()) << Control->objectName().toStdString();
+    for (int Code = ' '; Code <= 0xFF; ++Code) {
+      const char32_t Character = drill::UnicodeOf(static_cast<std::uint8_t>(Code));
+      if (Code == 0x7F || Character == 0xFFFD) continue;  // DEL, and the one code the page leaves undefined
+      EXPECT_TRUE(Face.supportsCharacter(static_cast<uint>(Character)))
+          << Control->objectName().toStdString() << " (" << Face.familyName().toStdString() << ") lacks code "
+          << Code;
+    }
+  }
 }
 
 TEST_F(FormLayout, TheClientAreaScrollsWhenTheWindowIsSmallerThanItsControls) {

@@ -109,6 +109,26 @@ TEST_F(StringGrid, AWrittenCellIsShownWithoutAnyOtherRepaint) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Screen() != Before; }, 2000));
 }
 
+// A write repaints only its own cell; what is on the screen must still be what a whole repaint draws, the focus mark
+// on the current cell included.
+TEST_F(StringGrid, RepaintingOnlyWrittenCellsLeavesTheScreenAsAWholeRepaintDrawsIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+  const QRect Area = Grid->geometry();
+  auto OnScreen = [&] {
+    return Parent.screen()->grabWindow(Parent.winId()).toImage().copy(Area).convertToFormat(QImage::Format_RGB32);
+  };
+  auto Whole = [&] { return Grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const struct {
+    int Col, Row;
+    const char* Text;
+  } Writes[] = {{0, 0, "p"}, {1, 0, "r"}, {26, 15, "W"}, {5, 7, "y"}, {6, 7, "j"}, {26, 15, ""}, {0, 0, "_"}};
+  for (const auto& Write : Writes) {
+    Grid->SetCell(Write.Col, Write.Row, Write.Text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen() == Whole(); }, 2000))
+        << "after writing \"" << Write.Text << "\" at " << Write.Col << ", " << Write.Row;
+  }
+}
+
 TEST_F(StringGrid, ClipsTextToItsCell) {
   Grid->clearFocus();
   Grid->SetCell(3, 2, "WWWW");

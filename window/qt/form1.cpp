@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,6 +29,9 @@ QColor ToColor(layout::TRgb Rgb) { return {Rgb.Red, Rgb.Green, Rgb.Blue}; }
 QFont ToFont(const layout::TFontSpec& Spec) {
   QFont Font(QString::fromUtf8(Spec.Family));
   Font.setPixelSize(Spec.PixelHeight);
+  // Every text of the window is Windows-1251, which the faces these names map to cover whole. Without merging, the
+  // toolkit does not gather fallback faces for every font and script, which cost a tenth of the start-up.
+  Font.setStyleStrategy(QFont::NoFontMerging);
   return Font;
 }
 
@@ -143,6 +147,13 @@ void TForm1::showEvent(QShowEvent* Event) {
   if (WasShown) return;
   WasShown = true;
   FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  // The client area shows or hides its scroll bars in a queued call. Settled now, the next frame is drawn at the new
+  // size without the scroll bars of the old one: the maximised window's first frame had both, from its restored size.
+  QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall);
 }
 
 void TForm1::FormShow() { drill::FormShow(); }

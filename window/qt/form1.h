@@ -35,6 +35,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void FormShow();

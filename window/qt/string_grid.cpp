@@ -57,26 +57,35 @@ void TStringGrid::SetCellColor(const QColor& NewBackground, const QColor& Text) 
 
 QRect TStringGrid::Inside() const { return rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth); }
 
-void TStringGrid::paintEvent(QPaintEvent*) {
+void TStringGrid::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.fillRect(rect(), Background);
   Painter.setPen(Qt::black);
   Painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
+  // Only the cells that the update touches: a typed key repaints one cell, not the whole grid.
   const QRect Area = Inside();
+  const QRect Dirty = Event->rect() & Area;
   const int Ascent = Painter.fontMetrics().ascent();
   const bool Focused = hasFocus();
-  for (int ARow = Cursor.TopRow(); ARow <= Cursor.LastShownRow(); ++ARow) {
-    for (int ACol = Cursor.LeftCol(); ACol <= Cursor.LastShownCol(); ++ACol) {
-      const QRect Box = CellRect(ACol, ARow) & Area;
+  const int FirstCol = Cursor.LeftCol() + std::max(0, Dirty.left() - Area.left()) / ColWidth;
+  const int FirstRow = Cursor.TopRow() + std::max(0, Dirty.top() - Area.top()) / RowHeight;
+  const int LastCol = std::min(Cursor.LastShownCol(), Cursor.LeftCol() + (Dirty.right() - Area.left()) / ColWidth);
+  const int LastRow = std::min(Cursor.LastShownRow(), Cursor.TopRow() + (Dirty.bottom() - Area.top()) / RowHeight);
+  // An update of the border alone paints no cell.
+  for (int ARow = FirstRow; !Dirty.isEmpty() && ARow <= LastRow; ++ARow) {
+    for (int ACol = FirstCol; ACol <= LastCol; ++ACol) {
+      const QString& Text = Cells[static_cast<std::size_t>(CellIndex(ACol, ARow))];
       const bool Current = Cursor.Current() == TCell{ACol, ARow};
       // Like the classic grid: a focus mark while the grid has the focus, a highlight while it has not.
       const bool Highlighted = Current && !Focused;
+      if (Text.isEmpty() && !Highlighted) continue;
+      const QRect Cell = CellRect(ACol, ARow);
+      const QRect Box = Cell & Area;
       if (Highlighted) Painter.fillRect(Box, palette().color(QPalette::Highlight));
       Painter.setClipRect(Box);
       Painter.setPen(Highlighted ? palette().color(QPalette::HighlightedText) : TextColor);
-      const QRect Cell = CellRect(ACol, ARow);
-      Painter.drawText(QPoint(Cell.left() + TextInset, Cell.top() + TextInset + Ascent), this->Cell(ACol, ARow));
+      Painter.drawText(QPoint(Cell.left() + TextInset, Cell.top() + TextInset + Ascent), Text);
       Painter.setClipping(false);
     }
   }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls.h"
+
+// A window that does nothing, so that an engine benchmark times the engine alone.
+class NullWindow final : public drill::TFormControls {
+ public:
+  void SetCellText(int, int, const std::string&) override {}
+  void RepaintGrid() override {}
+  void SetVisible(drill::TControl, bool) override {}
+  bool IsHelpVisible() const override { return false; }
+  void DisableGrid() override {}
+  void MoveLabel(drill::TControl, int, int) override {}
+  void SetCaption(drill::TControl, const std::string&) override {}
+  void SetTimer1Enabled(bool) override {}
+};
