@@ -8,13 +8,10 @@
 #include <QScrollArea>
 
 #include "accessibility.h"
-#include "answer_check.h"
 #include "fonts.h"
 #include "form_layout.h"
-#include "help_menu.h"
 #include "live_label.h"
 #include "pause_timer.h"
-#include "practice_run.h"
 #include "qt_text.h"
 #include "qt_translations.h"
 #include "string_grid.h"
@@ -96,14 +93,17 @@ TForm1::TForm1() {
   Label3 = MakeLabel<TLiveLabel>(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
   Label4 = MakeLabel<TLiveLabel>(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
 
-  StringGrid1 = new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
+  StringGrid1 =
+      new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setAccessibleName(QString::fromUtf8(layout::GridAccessibleName));
   StringGrid1->setGeometry(layout::GridBounds.Left, layout::GridBounds.Top, layout::GridBounds.Width,
                            layout::GridBounds.Height);
   StringGrid1->setFont(ToFont(layout::GridFont));
   StringGrid1->SetCellColor(ToColor(layout::GridColor), ToColor(layout::GridFont.Color));
-  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
+  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+    StringGrid1SelectCell(ACol, ARow, CanSelect);
+  };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
 
   Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
@@ -155,18 +155,6 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
   // size without the scroll bars of the old one: the maximised window's first frame had both, from its restored size.
   QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall);
 }
-
-void TForm1::FormShow() { drill::FormShow(); }
-
-void TForm1::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
-  drill::StringGrid1SelectCell(ACol, ARow, CanSelect);
-}
-
-void TForm1::StringGrid1KeyPress(std::uint8_t Key) { drill::StringGrid1KeyPress(Key); }
-
-void TForm1::Timer1Timer() { drill::Timer1Timer(); }
-
-void TForm1::N1Click() { drill::N1Click(); }
 
 void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
   StringGrid1->SetCell(ACol, ARow, FromWindows1251(Text));

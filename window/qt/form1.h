@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "controls.h"
+#include "form_events.h"
 
 class QAction;
 class QLabel;
@@ -17,7 +18,7 @@ class TTimer;
 
 // The program's one window. It lays out its controls from the form layout, carries out the engine's window
 // operations on them and hands their events to the engine.
-class TForm1 final : public QMainWindow, public drill::TFormControls {
+class TForm1 final : public QMainWindow, public drill::TFormControls, private TFormEvents {
   Q_OBJECT
 
  public:
@@ -38,12 +39,6 @@ class TForm1 final : public QMainWindow, public drill::TFormControls {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  void FormShow();
-  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
-  void StringGrid1KeyPress(std::uint8_t Key);
-  void Timer1Timer();
-  void N1Click();
-
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
   QLabel* LabelOf(drill::TControl Label) const;
   // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,

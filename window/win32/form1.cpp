@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "answer_check.h"
 #include "automation.h"
 #include "fonts.h"
-#include "help_menu.h"
 #include "layout_color.h"
-#include "practice_run.h"
+#include "object_window_proc.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -51,7 +49,7 @@ bool HasVisibleStyle(HWND Control) { return (GetWindowLongW(Control, GWL_STYLE) 
 void TForm1::Register(HINSTANCE Instance) {
   WNDCLASSEXW Class{};
   Class.cbSize = sizeof Class;
-  Class.lpfnWndProc = WindowProc;
+  Class.lpfnWndProc = ObjectWindowProc<TForm1>;
   Class.hInstance = Instance;
   Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   Class.hbrBackground = nullptr;  // WM_ERASEBKGND paints the form's colour
@@ -81,7 +79,9 @@ TForm1::TForm1(HINSTANCE Instance)
       Window, automation::StringGrid1Id, drill::GridColumns, drill::GridRows, layout::GridColWidth,
       layout::GridRowHeight,
       TStringGrid::TLook{GridFont.get(), ToColor(layout::GridColor), ToColor(layout::GridFont.Color)});
-  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) { StringGrid1SelectCell(ACol, ARow, CanSelect); };
+  StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+    StringGrid1SelectCell(ACol, ARow, CanSelect);
+  };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
   Controls[Index(TControl::StringGrid1)] = StringGrid1->Handle();
   Bounds[Index(TControl::StringGrid1)] = layout::GridBounds;
@@ -145,16 +145,6 @@ void TForm1::Show() {
   SetFocus(StringGrid1->Handle());
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Form->Window = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
-  }
-  auto* Form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  return Form ? Form->OnMessage(Message, WParam, LParam) : DefWindowProcW(Window, Message, WParam, LParam);
-}
-
 LRESULT TForm1::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
     case WM_WINDOWPOSCHANGED:
@@ -203,18 +193,6 @@ LRESULT TForm1::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   }
   return DefWindowProcW(Window, Message, WParam, LParam);
 }
-
-void TForm1::FormShow() { drill::FormShow(); }
-
-void TForm1::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
-  drill::StringGrid1SelectCell(ACol, ARow, CanSelect);
-}
-
-void TForm1::StringGrid1KeyPress(std::uint8_t Key) { drill::StringGrid1KeyPress(Key); }
-
-void TForm1::Timer1Timer() { drill::Timer1Timer(); }
-
-void TForm1::N1Click() { drill::N1Click(); }
 
 void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
   StringGrid1->SetCell(ACol, ARow, WideFromWindows1251(Text));
@@ -296,7 +274,8 @@ void TForm1::UpdateScrollBars() {
   RECT Client{};
   for (int Pass = 0; Pass < 2; ++Pass) {
     GetClientRect(Window, &Client);
-    SCROLLINFO Info{sizeof Info, SIF_RANGE | SIF_PAGE, 0, std::max(0, Right - 1), static_cast<UINT>(Client.right), 0, 0};
+    SCROLLINFO Info{
+        sizeof Info, SIF_RANGE | SIF_PAGE, 0, std::max(0, Right - 1), static_cast<UINT>(Client.right), 0, 0};
     SetScrollInfo(Window, SB_HORZ, &Info, TRUE);
     Info.nMax = std::max(0, Bottom - 1);
     Info.nPage = static_cast<UINT>(Client.bottom);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls.h"
+#include "form_events.h"
 #include "form_layout.h"
 #include "gdi_object.h"
 #include "pause_timer.h"
@@ -16,7 +17,7 @@
 // The program's one window. It lays out its controls from the form layout, carries out the engine's window
 // operations on them and hands their events to the engine. Its client area scrolls when it is smaller than the
 // visible controls.
-class TForm1 final : public drill::TFormControls {
+class TForm1 final : public drill::TFormControls, private TFormEvents {
  public:
   static void Register(HINSTANCE Instance);
 
@@ -39,14 +40,9 @@ class TForm1 final : public drill::TFormControls {
   void SetTimer1Enabled(bool Enabled) override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  template <class T>
+  friend LRESULT CALLBACK ObjectWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-
-  void FormShow();
-  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
-  void StringGrid1KeyPress(std::uint8_t Key);
-  void Timer1Timer();
-  void N1Click();
 
   void CreateLabels();
   void CreateMemo();

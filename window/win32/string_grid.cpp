@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "automation.h"
+#include "object_window_proc.h"
 #include "win32_text.h"
 
 using drill::grid::TCell;
@@ -18,7 +19,7 @@ void TStringGrid::Register(HINSTANCE Instance) {
   WNDCLASSEXW Class{};
   Class.cbSize = sizeof Class;
   Class.style = CS_DBLCLKS;
-  Class.lpfnWndProc = WindowProc;
+  Class.lpfnWndProc = ObjectWindowProc<TStringGrid>;
   Class.hInstance = Instance;
   Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   Class.lpszClassName = automation::GridClass;
@@ -58,16 +59,6 @@ void TStringGrid::SetCell(int ACol, int ARow, const std::wstring& Text) {
 const std::wstring* TStringGrid::CellText(int ACol, int ARow) const {
   if (ACol < 0 || ACol >= ColCount || ARow < 0 || ARow >= RowCount) return nullptr;
   return &Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
-}
-
-LRESULT CALLBACK TStringGrid::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Grid = static_cast<TStringGrid*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Grid->Window = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Grid));
-  }
-  auto* Grid = reinterpret_cast<TStringGrid*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  return Grid ? Grid->OnMessage(Message, WParam, LParam) : DefWindowProcW(Window, Message, WParam, LParam);
 }
 
 LRESULT TStringGrid::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {

@@ -36,7 +36,8 @@ class TStringGrid {
   std::function<void(std::uint8_t Key)> OnKeyPress;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  template <class T>
+  friend LRESULT CALLBACK ObjectWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void Paint();
   void PaintCells(HDC Dc, const RECT& Client);
