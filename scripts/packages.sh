@@ -22,3 +22,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
+
+# Reliability: valgrind for the memcheck test, clang and libFuzzer for the engine's fuzz target.
+TEST_PACKAGES+=(valgrind)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
