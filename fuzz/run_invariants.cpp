@@ -52,21 +52,39 @@ void TRunInvariants::Check() {
   LastErrorCount = drill::ErrorCount;
   REQUIRE(drill::SelCol < drill::GridColumns && drill::SelRow < drill::GridRows, "selected cell %d, %d",
           drill::SelCol, drill::SelRow);
-  // What the window shows changes only through its operations, each of which the window logs: while neither the
-  // log nor the line buffers change, the checks below would find what they found last time.
-  if (Win.Log.size() == CheckedLogSize && SameBytes(drill::ShownLines, CheckedShownLines) &&
-      SameBytes(drill::SourceLines, CheckedSourceLines) && drill::LineCount == CheckedLineCount)
-    return;
+  // The window changes only through its operations, each of which it logs, and what the cells must show depends
+  // only on the line buffers: a check whose inputs did not change would find what it found last time.
+  const bool LinesChanged = !SameBytes(drill::ShownLines, CheckedShownLines) ||
+                            !SameBytes(drill::SourceLines, CheckedSourceLines) || drill::LineCount != CheckedLineCount;
+  const bool WindowChanged = Win.Log.size() != CheckedLogSize || drill::TasksStarted != CheckedTasksStarted;
+  if (LinesChanged) {
+    const std::string Lines = LinesFault();
+    REQUIRE(Lines.empty(), "%s", Lines.c_str());
+    const std::string Cells = CellsFault(Win.AllCells());
+    REQUIRE(Cells.empty(), "%s", Cells.c_str());
+  } else {
+    CheckWrittenCells();
+  }
+  if (WindowChanged) {
+    CheckVerdict();
+    CheckResultScreen();
+  }
   CheckedLogSize = Win.Log.size();
+  CheckedTasksStarted = drill::TasksStarted;
   CheckedShownLines = drill::ShownLines;
   CheckedSourceLines = drill::SourceLines;
   CheckedLineCount = drill::LineCount;
-  const std::string Lines = LinesFault();
-  REQUIRE(Lines.empty(), "%s", Lines.c_str());
-  const std::string Cells = CellsFault(Win.AllCells());
-  REQUIRE(Cells.empty(), "%s", Cells.c_str());
-  CheckVerdict();
-  CheckResultScreen();
+}
+
+// The cells written since the last check, as the window's log names them: "cell <col> <row> <text>".
+void TRunInvariants::CheckWrittenCells() const {
+  for (std::size_t I = CheckedLogSize; I < Win.Log.size(); ++I) {
+    int Col = 0;
+    int Row = 0;
+    if (std::sscanf(Win.Log[I].c_str(), "cell %d %d", &Col, &Row) != 2) continue;
+    const std::string Fault = CellFault(Win.AllCells(), Col, Row);
+    REQUIRE(Fault.empty(), "%s", Fault.c_str());
+  }
 }
 
 // One label holds the verdict, empty until the first one; a verdict is on screen exactly while the pause runs.

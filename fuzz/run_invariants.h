@@ -31,6 +31,7 @@ class TRunInvariants {
   };
 
   TScreen Screen() const;
+  void CheckWrittenCells() const;
   void CheckVerdict() const;
   void CheckResultScreen();
 
@@ -40,6 +41,7 @@ class TRunInvariants {
   TScreen ResultScreen;
   // The state of the last full check.
   std::size_t CheckedLogSize = 0;
+  int CheckedTasksStarted = 0;
   drill::TProgramText CheckedShownLines;
   drill::TProgramText CheckedSourceLines;
   std::uint8_t CheckedLineCount = 0;

@@ -56,20 +56,24 @@ std::string LinesFault() {
 }
 
 std::string CellsFault(const TGridTexts& Cells) {
-  static const std::string BlankCell = drill::BlankText;
   for (int Row = 0; Row < drill::GridRows; ++Row)
-    for (int Col = 0; Col < drill::GridColumns; ++Col) {
-      const std::string& Cell = Cells[Col][Row];
-      const bool Blank = Cell == BlankCell;
-      const int Line = Row + 1;
-      const int Position = Col + 1;
-      if (Line > drill::LineCount || Position > drill::SourceLines[Line].Length) {
-        if (!Cell.empty() && !Blank) return CellName(Col, Row) + ", outside the program, shows \"" + Cell + "\"";
-        continue;
-      }
-      const std::uint8_t Code = drill::ShownLines[Line].Char(Position);
-      if (!Blank && (Code == drill::BlankMark || Cell != Utf8Of(Code)))
-        return CellName(Col, Row) + " shows \"" + Cell + "\" for code " + std::to_string(Code);
-    }
+    for (int Col = 0; Col < drill::GridColumns; ++Col)
+      if (std::string Fault = CellFault(Cells, Col, Row); !Fault.empty()) return Fault;
+  return {};
+}
+
+std::string CellFault(const TGridTexts& Cells, int Col, int Row) {
+  static const std::string BlankCell = drill::BlankText;
+  const std::string& Cell = Cells[Col][Row];
+  const bool Blank = Cell == BlankCell;
+  const int Line = Row + 1;
+  const int Position = Col + 1;
+  if (Line > drill::LineCount || Position > drill::SourceLines[Line].Length) {
+    if (!Cell.empty() && !Blank) return CellName(Col, Row) + ", outside the program, shows \"" + Cell + "\"";
+    return {};
+  }
+  const std::uint8_t Code = drill::ShownLines[Line].Char(Position);
+  if (!Blank && (Code == drill::BlankMark || Cell != Utf8Of(Code)))
+    return CellName(Col, Row) + " shows \"" + Cell + "\" for code " + std::to_string(Code);
   return {};
 }

@@ -15,3 +15,5 @@ std::string LinesFault();
 // other cell shows nothing or "_".
 using TGridTexts = std::array<std::array<std::string, drill::GridRows>, drill::GridColumns>;  // [Col][Row], UTF-8
 std::string CellsFault(const TGridTexts& Cells);
+// The same for one cell.
+std::string CellFault(const TGridTexts& Cells, int Col, int Row);
