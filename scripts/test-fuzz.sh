@@ -13,6 +13,8 @@ cmake --build "$build" --parallel "$(nproc)"
 
 fuzzer="$build/engine_fuzzer"
 "$fuzzer" fuzz/corpus/*
-# New inputs go to the build folder; the committed corpus stays as it is.
+# Half the cores, each fuzzing in a process of its own. New inputs go to the build folder; the committed corpus
+# stays as it is.
 mkdir -p "$build/corpus"
-"$fuzzer" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 -artifact_prefix="$build/" "$build/corpus" fuzz/corpus
+"$fuzzer" -fork=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 )) -max_total_time="${FUZZ_SECONDS:-30}" \
+  -artifact_prefix="$build/" "$build/corpus" fuzz/corpus
