@@ -5,7 +5,9 @@
 //   byte % 4 == 2  a tick of the pause timer
 //   byte % 4 == 3  the help menu command
 // The window is shown first, once. Like the real window, a hidden or disabled grid reports nothing and a stopped
-// timer does not tick; the menu is always there.
+// timer does not tick; the menu is always there. The seeds in fuzz/corpus solve both tasks, give tasks up during
+// and after a verdict, press Esc 300 times in one pause, type every code into and past a line, and type the
+// characters of a nine-line task below the eight lines of the next.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,9 @@ class TInput {
   std::size_t Next = 0;
 };
 
-bool GridTakesInput(const RecordingWindow& Win) { return Win.GridEnabled && Win.IsVisible(drill::TControl::StringGrid1); }
+bool GridTakesInput(const RecordingWindow& Win) {
+  return Win.GridEnabled && Win.IsVisible(drill::TControl::StringGrid1);
+}
 
 void DeliverEvent(TInput& Input, const RecordingWindow& Win) {
   switch (Input.Byte() % 4) {

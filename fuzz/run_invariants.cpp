@@ -36,7 +36,9 @@ const char* const Verdicts[] = {"Правильно !", "Ошибка !!"};
 }
 
 static_assert(std::has_unique_object_representations_v<drill::TProgramText>, "compared byte by byte");
-bool SameBytes(const drill::TProgramText& A, const drill::TProgramText& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+bool SameBytes(const drill::TProgramText& A, const drill::TProgramText& B) {
+  return std::memcmp(&A, &B, sizeof A) == 0;
+}
 
 constexpr TControl ShownControls[] = {TControl::Label1, TControl::Label2, TControl::Label3,
                                       TControl::Label4, TControl::Label5, TControl::StringGrid1};

@@ -22,7 +22,9 @@ const std::string& Utf8Of(std::uint8_t Code) {
   return Texts[Code];
 }
 
-std::string At(int Line, int Position) { return "line " + std::to_string(Line) + ", position " + std::to_string(Position); }
+std::string At(int Line, int Position) {
+  return "line " + std::to_string(Line) + ", position " + std::to_string(Position);
+}
 
 std::string CellName(int Col, int Row) { return "cell " + std::to_string(Col) + ", " + std::to_string(Row); }
 

@@ -159,7 +159,8 @@ class Monkey : public FormTest {
   }
 
   std::string Click(QPoint At) {
-    const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                       Qt::MiddleButton};
     return Click(At, Buttons[Pick(std::size(Buttons))]);
   }
 
