@@ -43,3 +43,7 @@ ensure_i386_architecture() {
 # The benchmarks: what building them needs (they build with the tests) and what scripts/bench.sh needs to run them.
 BENCH_BUILD_PACKAGES=(libbenchmark-dev)
 BENCH_RUN_PACKAGES=(hyperfine time strace)
+
+# Reliability: valgrind for the memcheck test, clang and libFuzzer for the engine's fuzz target.
+TEST_PACKAGES+=(valgrind)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)

@@ -12,5 +12,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$build" --parallel "$(nproc)"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
+# Reliability: the same tests under the sanitizers, then the engine's fuzz target.
+./scripts/test-sanitizers.sh
+./scripts/test-fuzz.sh
+
 # The Windows build, played under Wine.
 ./scripts/test-win32.sh

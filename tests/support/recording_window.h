@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "engine_invariants.h"
 
 // A window that remembers what the engine told it, with every text in UTF-8 so that tests read plainly.
 class RecordingWindow final : public drill::TFormControls {
@@ -22,6 +23,7 @@ class RecordingWindow final : public drill::TFormControls {
   void SetTimer1Enabled(bool Enabled) override;
 
   const std::string& Cell(int Col, int Row) const { return Cells[Col][Row]; }
+  const TGridTexts& AllCells() const { return Cells; }
   // The cells of a row joined, up to the last one with a text.
   std::string RowText(int Row) const;
   bool IsVisible(drill::TControl Control) const { return Visible.at(Control); }
@@ -36,7 +38,7 @@ class RecordingWindow final : public drill::TFormControls {
   int TimerStarts = 0;  // enablings of a disabled timer: each one starts a new pause
 
  private:
-  std::array<std::array<std::string, drill::GridRows>, drill::GridColumns> Cells;
+  TGridTexts Cells;
   std::map<drill::TControl, bool> Visible;
   std::map<drill::TControl, std::string> Captions;
   std::map<drill::TControl, std::pair<int, int>> Positions;
