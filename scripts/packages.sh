@@ -21,7 +21,7 @@ ensure_packages() {
 # What building needs, what the program needs to run, and what the tests need besides.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3 valgrind)
 # What building and checking the Debian package needs, and what checking the desktop entry, the metainfo and the
 # screen reader's view of the window needs besides.
 PACKAGING_PACKAGES=(dpkg-dev lintian)
@@ -44,6 +44,9 @@ ensure_i386_architecture() {
 BENCH_BUILD_PACKAGES=(libbenchmark-dev)
 BENCH_RUN_PACKAGES=(hyperfine time strace)
 
-# Reliability: valgrind for the memcheck test, clang and libFuzzer for the engine's fuzz target.
-TEST_PACKAGES+=(valgrind)
+# The engine's fuzz target: clang and libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
+
+# Everything that building and running the whole test suite needs: the test command and the sanitizer stage.
+SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
+  "${DESKTOP_TEST_PACKAGES[@]}" "${BENCH_BUILD_PACKAGES[@]}")

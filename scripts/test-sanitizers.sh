@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# The same tests as test.sh's, so the same packages: the benchmarks, the desktop and package checks build and run too.
-ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
-  "${DESKTOP_TEST_PACKAGES[@]}" "${BENCH_BUILD_PACKAGES[@]}"
+# The same tests as the test command's, so the same packages.
+ensure_packages "${SUITE_PACKAGES[@]}"
 
 # Stricter than the defaults: returns into a finished stack frame and bad initialisation order are found too.
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
