@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's handlers against a window that does nothing, with the program's own random generator.
 #include <benchmark/benchmark.h>
 

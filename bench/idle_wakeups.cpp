@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the real window does while nothing happens. With a task on screen it must not wake up at all; during the pause
 // one timer runs, Timer1, and ticks once. Counts, on the offscreen platform, the event loop's wake-ups and the timer
 // events of every object but the benchmark's own clock that ends each phase. Usage: idle_wakeups [SECONDS]

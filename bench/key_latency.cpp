@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key-to-screen latency of the real window: from a key event delivered to the grid to the end of the repaint that it
 // causes. The keys alternate between a wrong and the right character for a visible cell of line 1, so that every key
 // changes the cell and none ends the task. Usage: key_latency [KEYS]

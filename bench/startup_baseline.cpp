@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a program of this toolkit shows: an empty maximised main window with a one-item menu bar, ended right
 // after its first frame. The yardstick for the program's start.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start, ended right after its first frame.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 32-bit Windows with Debian's MinGW-w64 compilers (i686, posix threads), statically linked so
 # that the .exe needs no DLL beyond Windows' own.
 set(CMAKE_SYSTEM_NAME Windows)

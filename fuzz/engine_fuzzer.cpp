@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the engine through the events of its window, in any order and with any values the window can report.
 // The first four input bytes seed the draws; every further byte starts one event:
 //   byte % 4 == 0  a typed character, whose code is the next byte

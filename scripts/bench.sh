@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks (Release, like the package) and runs them all, then prints one table of the results against
 # their targets. Not part of the tests; takes about two minutes. Results: build/bench/results/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads the results that scripts/bench.sh left in a folder and prints them as one Markdown table, each figure
 against its target.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows program: build/win32/bin/pascal-drill.exe, one self-contained 32-bit .exe.
 # Extra arguments go to cmake's configure step.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package that installs the program for every user of a machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."

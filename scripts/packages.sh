@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named as arguments that are not installed yet. Sourced by the other scripts.
 
 ensure_packages() {

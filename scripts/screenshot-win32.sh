@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes a picture of the Windows program under Wine with its first task on screen.
 # Usage: scripts/screenshot-win32.sh [OUT.png]; by default docs/window-win32.png.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the engine's fuzz target with clang and libFuzzer, replays every input of the regression corpus
 # (fuzz/corpus), then fuzzes for FUZZ_SECONDS seconds (30 unless set). A finding is saved under build/fuzz/ and
 # fails the script; once fixed, the input belongs in fuzz/corpus.

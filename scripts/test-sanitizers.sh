@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and every test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, then runs
 # every test, the monkey test of the window included. Any finding fails the test that provoked it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows program and its automation test, checks the program's imports, and plays it under Wine
 # on a virtual X server, in a Wine prefix of its own that is thrown away afterwards.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and every test from scratch, then runs the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."

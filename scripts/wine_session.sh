@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A virtual X server and a fresh Wine prefix, both thrown away when the calling script ends. Sourced by the scripts
 # that run the Windows program.
 

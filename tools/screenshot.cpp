@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, the verdict once
 // every blank is restored, and the result screen of a run without errors. Usage: screenshot OUTPUT_DIR
 #include <QAction>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Installs the build into a scratch folder and checks what a desktop and a software centre find there.
 
 Usage: check_install.py BUILD_DIR STAGE_DIR APP_ID SOURCE_DIR

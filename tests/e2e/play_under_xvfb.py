@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plays a run of the built program as a person would: a real X server, real key presses, screenshots.
 
 Usage: play_under_xvfb.py PROGRAM [SCREENSHOT_DIR]

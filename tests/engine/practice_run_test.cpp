@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "practice_run.h"
 
 #include <gtest/gtest.h>

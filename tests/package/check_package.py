@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the Debian package built by CPack: what it installs, what it depends on, and that it is stripped.
 
 Usage: check_package.py PACKAGE_DIR APP_ID VERSION PACKAGES_SH

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that a stage which builds and runs the whole test suite by itself installs every package that the test
 # command installs for it, so that the stage also runs alone on a fresh machine.
 # Usage: check_stage_packages.sh SOURCE_DIR STAGE_SCRIPT...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recording_window.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that a Windows program imports only DLLs that come with Windows itself, so that it runs from a bare copy.
 # Usage: check_imports.sh OBJDUMP PROGRAM.exe
 set -euo pipefail

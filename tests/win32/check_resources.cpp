@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the resources of the Windows program as Windows reads them: a version resource with the project's version,
 // and an application manifest that declares DPI awareness and Windows 7 and later.
 //

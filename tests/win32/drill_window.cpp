@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "drill_window.h"
 
 #include <cstdio>

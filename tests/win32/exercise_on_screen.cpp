@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exercise_on_screen.h"
 
 #include "catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the Windows program from outside, as its student would, through window messages: two whole runs, the first
 // with every blank restored, the second given up with Esc, checking what the window shows at every step.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QTest>
 #include <private/qguiapplication_p.h>

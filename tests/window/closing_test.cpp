@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Closing the window ends the program at any moment: the event loop returns, the form goes with its timer, and no
 // tick reaches the engine afterwards, not even when the window was closed during a pause.
 

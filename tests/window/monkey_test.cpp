@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random real input to the real window, as a class of children would give it: keys of every kind with any
 // modifiers, input-method text, clicks and double clicks anywhere, the wheel, resizes, the help, the ends of pauses
 // and closing the window at any moment. After every step the widgets must agree with the engine.

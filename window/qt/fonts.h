@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window names fonts of the classic Windows desktop; maps them to free fonts with close metrics, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pause_timer.h"
 
 TTimer::TTimer(QObject* Parent) : QObject(Parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window speaks Russian whatever the desktop's language, and so must the toolkit's own texts: the context menus

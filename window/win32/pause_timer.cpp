@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pause_timer.h"
 
 void TPauseTimer::SetEnabled(bool Enabled) {
