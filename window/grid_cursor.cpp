@@ -25,6 +25,12 @@ void TGridCursor::SetViewSize(int Width, int Height) {
   ScrollInView();
 }
 
+void TGridCursor::SetCellSize(int NewColWidth, int NewRowHeight) {
+  ColWidth = std::max(1, NewColWidth);
+  RowHeight = std::max(1, NewRowHeight);
+  ScrollInView();
+}
+
 std::optional<TCell> TGridCursor::CellAt(int X, int Y) const {
   if (X < 0 || Y < 0 || X >= ViewWidth || Y >= ViewHeight) return std::nullopt;
   const TCell Cell{FirstVisibleCol + X / ColWidth, FirstVisibleRow + Y / RowHeight};

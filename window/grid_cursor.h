@@ -31,6 +31,8 @@ class TGridCursor {
 
   // The size of the area inside the border; the view then scrolls to keep the current cell in it.
   void SetViewSize(int Width, int Height);
+  // Cells of another size, as on a screen of another resolution; the view then scrolls as after SetViewSize.
+  void SetCellSize(int ColWidth, int RowHeight);
   // Left and top of a cell in the view, at the present scroll position.
   int CellLeft(int ACol) const { return (ACol - FirstVisibleCol) * ColWidth; }
   int CellTop(int ARow) const { return (ARow - FirstVisibleRow) * RowHeight; }
@@ -51,8 +53,8 @@ class TGridCursor {
 
   const int ColCount;
   const int RowCount;
-  const int ColWidth;
-  const int RowHeight;
+  int ColWidth;
+  int RowHeight;
   int ViewWidth = 0;
   int ViewHeight = 0;
   TCell CurrentCell{0, 0};

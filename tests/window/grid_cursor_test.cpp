@@ -86,6 +86,22 @@ TEST(GridCursorTest, APointFindsTheCellUnderItAtThePresentScrollPosition) {
   EXPECT_EQ(Cursor.CellTop(19), 15 * 24);
 }
 
+TEST(GridCursorTest, LargerCellsKeepTheCurrentCellInViewAndAreHitAsLarge) {
+  TGridCursor Cursor = DrillGrid();
+  Cursor.SetCurrent({26, 15});
+  Cursor.SetCellSize(30, 36);
+  EXPECT_EQ(Cursor.VisibleColCount(), 18);
+  EXPECT_EQ(Cursor.VisibleRowCount(), 11);
+  EXPECT_EQ(Cursor.Current(), Cell(26, 15));
+  EXPECT_EQ(TopLeft(Cursor), Cell(9, 5));
+  EXPECT_EQ(Cursor.CellAt(29, 35), Cell(9, 5));
+  EXPECT_EQ(Cursor.CellAt(30, 36), Cell(10, 6));
+  EXPECT_EQ(Cursor.CellLeft(26), 17 * 30);
+  Cursor.SetCellSize(0, -5);
+  EXPECT_EQ(TopLeft(Cursor), Cell(0, 0)) << "a cell is at least a pixel, so the whole grid is in view";
+  EXPECT_EQ(Cursor.CellAt(39, 19), Cell(39, 19));
+}
+
 TEST(GridCursorTest, TheWheelMovesARowANotchAndKeepsWhatIsLeftOver) {
   TGridCursor Cursor = DrillGrid();
   EXPECT_EQ(Cursor.TakeWheel(120), -1);

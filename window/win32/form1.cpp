@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "layout_color.h"
 #include "object_window_proc.h"
+#include "resource_ids.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -45,6 +46,12 @@ LRESULT CALLBACK MemoProc(HWND Memo, UINT Message, WPARAM WParam, LPARAM LParam)
 
 bool HasVisibleStyle(HWND Control) { return (GetWindowLongW(Control, GWL_STYLE) & WS_VISIBLE) != 0; }
 
+std::wstring TextOf(HWND Control) {
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Control)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(GetWindowTextW(Control, Text.data(), static_cast<int>(Text.size()))));
+  return Text;
+}
+
 }  // namespace
 
 void TForm1::Register(HINSTANCE Instance) {
@@ -53,46 +60,53 @@ void TForm1::Register(HINSTANCE Instance) {
   Class.lpfnWndProc = ObjectWindowProc<TForm1>;
   Class.hInstance = Instance;
   Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  // The taskbar and Alt+Tab show the big icon, the title bar the small one; each is drawn at its own size.
+  const auto Icon = [Instance](int Width, int Height) {
+    return static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(PROGRAM_ICON_ID), IMAGE_ICON,
+                                         GetSystemMetrics(Width), GetSystemMetrics(Height), LR_DEFAULTCOLOR));
+  };
+  Class.hIcon = Icon(SM_CXICON, SM_CYICON);
+  Class.hIconSm = Icon(SM_CXSMICON, SM_CYSMICON);
   Class.hbrBackground = nullptr;  // WM_ERASEBKGND paints the form's colour
   Class.lpszClassName = automation::FormClass;
   RegisterClassExW(&Class);
   TStringGrid::Register(Instance);
 }
 
-TForm1::TForm1(HINSTANCE Instance)
-    : FormBrush(CreateSolidBrush(ToColor(layout::FormColor))),
-      FormFont(CreateLayoutFont(layout::FormFont)),
-      Label1Font(CreateLayoutFont(layout::Label1Font)),
-      StatementFont(CreateLayoutFont(layout::StatementFont)),
-      VerdictFont(CreateLayoutFont(layout::VerdictFont)),
-      GridFont(CreateLayoutFont(layout::GridFont)) {
+TForm1::TForm1(HINSTANCE Instance) : Scale(WindowDpi(nullptr)), FormBrush(CreateSolidBrush(ToColor(layout::FormColor))) {
+  SetFonts();
   MainMenu1 = CreateMenu();
   AppendMenuW(MainMenu1, MF_STRING, automation::N1Id, WideFromUtf8(layout::HelpMenuCaption).c_str());
 
-  const layout::TBounds& Restored = layout::FormRestoredBounds;
+  const layout::TBounds Restored = Scale(layout::FormRestoredBounds);
   CreateWindowExW(0, automation::FormClass, WideFromUtf8(layout::FormCaption).c_str(),
                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, Restored.Left, Restored.Top,
                   Restored.Width, Restored.Height, nullptr, MainMenu1, Instance, this);
   if (!Window) return;
+  // The monitor the window opens on may be finer or coarser than the system's resolution.
+  if (WindowDpi(Window) != Scale.Dpi()) {
+    Scale = TDpiScale(WindowDpi(Window));
+    SetFonts();
+    const layout::TBounds Moved = Scale(layout::FormRestoredBounds);
+    SetWindowPos(Window, nullptr, Moved.Left, Moved.Top, Moved.Width, Moved.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   CreateLabels();
   StringGrid1 = std::make_unique<TStringGrid>(
       Window, automation::StringGrid1Id, drill::GridColumns, drill::GridRows, layout::GridColWidth,
       layout::GridRowHeight,
-      TStringGrid::TLook{GridFont.get(), ToColor(layout::GridColor), ToColor(layout::GridFont.Color)});
+      TStringGrid::TLook{GridFont.get(), ToColor(layout::GridColor), ToColor(layout::GridFont.Color)}, Scale);
   StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
     StringGrid1SelectCell(ACol, ARow, CanSelect);
   };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
   Controls[Index(TControl::StringGrid1)] = StringGrid1->Handle();
-  Bounds[Index(TControl::StringGrid1)] = layout::GridBounds;
+  Places[Index(TControl::StringGrid1)] = {layout::GridBounds.Left, layout::GridBounds.Top};
   CreateMemo();
 
   Timer1 = std::make_unique<TPauseTimer>(Window, Timer1Id, layout::PauseMilliseconds);
 
-  for (TControl Control : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5,
-                           TControl::StringGrid1, TControl::Memo1})
-    PlaceControl(Control);
+  LayOut();
   drill::ConnectWindow(this);
 }
 
@@ -104,25 +118,21 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateLabels() {
-  const auto Make = [this](TControl Label, int Id, layout::TPoint At, const layout::TFontSpec& Font, HFONT Handle) {
+  const auto Make = [this](TControl Label, int Id, layout::TPoint At, const layout::TFontSpec& Font) {
     const HWND Control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
                                          0, 0, 0, 0, Window, MenuId(Id), nullptr, nullptr);
-    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), FALSE);
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(LabelFonts[Index(Label)]), FALSE);
     Controls[Index(Label)] = Control;
-    Bounds[Index(Label)] = {At.Left, At.Top, 0, 0};
+    Places[Index(Label)] = At;
     LabelColors[Index(Label)] = ToColor(Font.Color);
-    LabelFonts[Index(Label)] = Handle;
-    SetLabelText(Label, L"");
   };
   const layout::TBounds& Title = layout::Label1Bounds;
-  Make(TControl::Label1, automation::Label1Id, {Title.Left, Title.Top}, layout::Label1Font, Label1Font.get());
-  Make(TControl::Label2, automation::Label2Id, layout::Label2Position, layout::StatementFont, StatementFont.get());
-  Make(TControl::Label3, automation::Label3Id, layout::Label3Position, layout::StatementFont, StatementFont.get());
-  Make(TControl::Label4, automation::Label4Id, layout::Label4Position, layout::StatementFont, StatementFont.get());
-  Make(TControl::Label5, automation::Label5Id, layout::Label5Position, layout::VerdictFont, VerdictFont.get());
-  // The title keeps the size the layout gives it.
+  Make(TControl::Label1, automation::Label1Id, {Title.Left, Title.Top}, layout::Label1Font);
+  Make(TControl::Label2, automation::Label2Id, layout::Label2Position, layout::StatementFont);
+  Make(TControl::Label3, automation::Label3Id, layout::Label3Position, layout::StatementFont);
+  Make(TControl::Label4, automation::Label4Id, layout::Label4Position, layout::StatementFont);
+  Make(TControl::Label5, automation::Label5Id, layout::Label5Position, layout::VerdictFont);
   SetWindowTextW(ControlOf(TControl::Label1), WideFromUtf8(layout::Label1Caption).c_str());
-  Bounds[Index(TControl::Label1)] = Title;
 }
 
 void TForm1::CreateMemo() {
@@ -137,7 +147,55 @@ void TForm1::CreateMemo() {
   // It lies over the lower part of the grid.
   SetWindowPos(Memo, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Controls[Index(TControl::Memo1)] = Memo;
-  Bounds[Index(TControl::Memo1)] = At;
+  Places[Index(TControl::Memo1)] = {At.Left, At.Top};
+}
+
+void TForm1::SetFonts() {
+  // The old fonts live on until every control has its new one.
+  const std::array<TFont, 5> Old{std::move(FormFont), std::move(Label1Font), std::move(StatementFont),
+                                 std::move(VerdictFont), std::move(GridFont)};
+  FormFont.reset(CreateLayoutFont(Scale(layout::FormFont)));
+  Label1Font.reset(CreateLayoutFont(Scale(layout::Label1Font)));
+  StatementFont.reset(CreateLayoutFont(Scale(layout::StatementFont)));
+  VerdictFont.reset(CreateLayoutFont(Scale(layout::VerdictFont)));
+  GridFont.reset(CreateLayoutFont(Scale(layout::GridFont)));
+  LabelFonts = {Label1Font.get(), StatementFont.get(), StatementFont.get(), StatementFont.get(), VerdictFont.get()};
+  for (std::size_t I = 0; I < LabelFonts.size(); ++I)
+    if (Controls[I]) SendMessageW(Controls[I], WM_SETFONT, reinterpret_cast<WPARAM>(LabelFonts[I]), FALSE);
+  if (const HWND Memo = ControlOf(TControl::Memo1))
+    SendMessageW(Memo, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont.get()), FALSE);
+  if (StringGrid1) StringGrid1->SetScale(Scale, GridFont.get());
+}
+
+void TForm1::LayOut() {
+  for (std::size_t I = 0; I < Controls.size(); ++I) {
+    Bounds[I].Left = Scale(Places[I].Left);
+    Bounds[I].Top = Scale(Places[I].Top);
+  }
+  for (TControl Label : {TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5}) FitLabelToText(Label);
+  // The title keeps the size the layout gives it.
+  SetSize(TControl::Label1, layout::Label1Bounds);
+  SetSize(TControl::StringGrid1, layout::GridBounds);
+  SetSize(TControl::Memo1, layout::MemoBounds);
+  for (std::size_t I = 0; I < Controls.size(); ++I) PlaceControl(static_cast<TControl>(I));
+  UpdateScrollBars();
+}
+
+void TForm1::SetSize(TControl Control, const layout::TBounds& Layout) {
+  Bounds[Index(Control)].Width = Scale(Layout.Width);
+  Bounds[Index(Control)].Height = Scale(Layout.Height);
+}
+
+void TForm1::OnDpiChanged(int Dpi, const RECT* Suggested) {
+  const TDpiScale Before = Scale;
+  Scale = TDpiScale(Dpi);
+  ScrollOrigin = {MulDiv(ScrollOrigin.x, Scale.Dpi(), Before.Dpi()), MulDiv(ScrollOrigin.y, Scale.Dpi(), Before.Dpi())};
+  SetFonts();
+  LayOut();
+  if (Suggested)
+    SetWindowPos(Window, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
+                 Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(Window, nullptr, TRUE);
 }
 
 void TForm1::Show() {
@@ -179,6 +237,9 @@ LRESULT TForm1::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_SIZE:
       UpdateScrollBars();
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(WParam), reinterpret_cast<const RECT*>(LParam));
+      return 0;
     case WM_HSCROLL:
       Scroll(SB_HORZ, WParam);
       return 0;
@@ -211,8 +272,9 @@ bool TForm1::IsHelpVisible() const { return HasVisibleStyle(ControlOf(TControl::
 void TForm1::DisableGrid() { EnableWindow(StringGrid1->Handle(), FALSE); }
 
 void TForm1::MoveLabel(TControl Label, int Left, int Top) {
-  Bounds[Index(Label)].Left = Left;
-  Bounds[Index(Label)].Top = Top;
+  Places[Index(Label)] = {Left, Top};
+  Bounds[Index(Label)].Left = Scale(Left);
+  Bounds[Index(Label)].Top = Scale(Top);
   PlaceControl(Label);
   UpdateScrollBars();
 }
@@ -226,8 +288,13 @@ void TForm1::SetCaption(TControl Label, const std::string& Caption) {
 void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
 
 void TForm1::SetLabelText(TControl Label, const std::wstring& Text) {
+  SetWindowTextW(ControlOf(Label), Text.c_str());
+  FitLabelToText(Label);
+}
+
+void TForm1::FitLabelToText(TControl Label) {
   const HWND Control = ControlOf(Label);
-  SetWindowTextW(Control, Text.c_str());
+  const std::wstring Text = TextOf(Control);
   // The label's size is its text's: the width of the text and the height of a line of its font.
   const HDC Dc = GetDC(Control);
   const HGDIOBJ OldFont = SelectObject(Dc, LabelFonts[Index(Label)]);
@@ -304,8 +371,8 @@ void TForm1::Scroll(int Bar, WPARAM Request) {
   const int Last = std::max(0, Info.nMax - Page + 1);
   int Position = Info.nPos;
   switch (LOWORD(Request)) {
-    case SB_LINEUP: Position -= ScrollLine; break;
-    case SB_LINEDOWN: Position += ScrollLine; break;
+    case SB_LINEUP: Position -= Scale(ScrollLine); break;
+    case SB_LINEDOWN: Position += Scale(ScrollLine); break;
     case SB_PAGEUP: Position -= Page; break;
     case SB_PAGEDOWN: Position += Page; break;
     case SB_THUMBTRACK:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls.h"
+#include "dpi_scale.h"
 #include "form_events.h"
 #include "form_layout.h"
 #include "gdi_object.h"
@@ -47,7 +48,14 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   void CreateLabels();
   void CreateMemo();
+  // Fonts, and the grid's cells, for the present scale.
+  void SetFonts();
+  // Every control's bounds on screen from where the layout and the engine put it, at the present scale.
+  void LayOut();
+  void OnDpiChanged(int Dpi, const RECT* Suggested);
   void SetLabelText(drill::TControl Label, const std::wstring& Text);
+  void FitLabelToText(drill::TControl Label);
+  void SetSize(drill::TControl Control, const drill::layout::TBounds& Layout);
   LRESULT ColorStatic(HDC Dc, HWND Control);
   void PlaceControl(drill::TControl Control);
   void UpdateScrollBars();
@@ -58,6 +66,7 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   static bool IsLabel(drill::TControl Control) { return Index(Control) <= Index(drill::TControl::Label5); }
 
   HWND Window = nullptr;
+  TDpiScale Scale;
   TBrush FormBrush;
   TFont FormFont;
   TFont Label1Font;
@@ -67,9 +76,11 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   std::unique_ptr<TStringGrid> StringGrid1;
   std::unique_ptr<TPauseTimer> Timer1;
   HMENU MainMenu1 = nullptr;
-  // The controls the engine names, in the order of drill::TControl, with their bounds in the unscrolled client area.
+  // The controls the engine names, in the order of drill::TControl, with their bounds in the unscrolled client area
+  // on screen, and where the layout or the engine put them, in the layout's pixels.
   std::array<HWND, 7> Controls{};
   std::array<drill::layout::TBounds, 7> Bounds{};
+  std::array<drill::layout::TPoint, 7> Places{};
   std::array<COLORREF, 5> LabelColors{};
   std::array<HFONT, 5> LabelFonts{};
   POINT ScrollOrigin{0, 0};

@@ -27,12 +27,16 @@ void TStringGrid::Register(HINSTANCE Instance) {
   RegisterClassExW(&Class);
 }
 
-TStringGrid::TStringGrid(HWND Parent, int Id, int ColCount, int RowCount, int ColWidth, int RowHeight, TLook Look)
+TStringGrid::TStringGrid(HWND Parent, int Id, int ColCount, int RowCount, int ColWidth, int RowHeight, TLook Look,
+                         TDpiScale Scale)
     : ColCount(ColCount),
       RowCount(RowCount),
-      ColWidth(ColWidth),
-      RowHeight(RowHeight),
-      Cursor(ColCount, RowCount, ColWidth, RowHeight),
+      LayoutColWidth(ColWidth),
+      LayoutRowHeight(RowHeight),
+      Scale(Scale),
+      ColWidth(Scale(ColWidth)),
+      RowHeight(Scale(RowHeight)),
+      Cursor(ColCount, RowCount, this->ColWidth, this->RowHeight),
       Cells(static_cast<std::size_t>(ColCount * RowCount)),
       Look(Look),
       BackgroundBrush(CreateSolidBrush(Look.Background)) {
@@ -55,6 +59,15 @@ void TStringGrid::SetCell(int ACol, int ARow, const std::wstring& Text) {
   if (Cell == Text) return;
   Cell = Text;
   InvalidateCell(ACol, ARow);
+}
+
+void TStringGrid::SetScale(TDpiScale NewScale, HFONT Font) {
+  Scale = NewScale;
+  ColWidth = Scale(LayoutColWidth);
+  RowHeight = Scale(LayoutRowHeight);
+  Cursor.SetCellSize(ColWidth, RowHeight);
+  Look.Font = Font;
+  InvalidateRect(Window, nullptr, FALSE);
 }
 
 const std::wstring* TStringGrid::CellText(int ACol, int ARow) const {
@@ -147,16 +160,20 @@ void TStringGrid::PaintCells(HDC Dc, const RECT& Client) {
       if (Highlighted) FillRect(Dc, &Box, GetSysColorBrush(COLOR_HIGHLIGHT));
       SetTextColor(Dc, Highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : Look.Text);
       const std::wstring& Text = *CellText(ACol, ARow);
-      ExtTextOutW(Dc, Box.left + TextInset, Box.top + TextInset, ETO_CLIPPED, &Box, Text.c_str(),
+      ExtTextOutW(Dc, Box.left + Scale(TextInset), Box.top + Scale(TextInset), ETO_CLIPPED, &Box, Text.c_str(),
                   static_cast<UINT>(Text.size()), nullptr);
     }
   }
   if (Focused) {
-    const RECT Box{Cursor.CellLeft(Current.Col), Cursor.CellTop(Current.Row),
-                   Cursor.CellLeft(Current.Col) + ColWidth, Cursor.CellTop(Current.Row) + RowHeight};
+    RECT Box{Cursor.CellLeft(Current.Col), Cursor.CellTop(Current.Row),
+             Cursor.CellLeft(Current.Col) + ColWidth, Cursor.CellTop(Current.Row) + RowHeight};
     SetTextColor(Dc, RGB(0, 0, 0));
     SetBkColor(Dc, RGB(255, 255, 255));
-    DrawFocusRect(Dc, &Box);
+    // A dotted line as wide as a pixel of the layout, drawn ring by ring.
+    for (int Ring = 0; Ring < Scale(1); ++Ring) {
+      DrawFocusRect(Dc, &Box);
+      InflateRect(&Box, -1, -1);
+    }
   }
   SelectObject(Dc, OldFont);
 }

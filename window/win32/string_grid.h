@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dpi_scale.h"
 #include "grid_cursor.h"
 
 // A grid of text cells that the program writes and the student only points at, as a window class of its own. It
@@ -25,13 +26,17 @@ class TStringGrid {
 
   static void Register(HINSTANCE Instance);
 
-  TStringGrid(HWND Parent, int Id, int ColCount, int RowCount, int ColWidth, int RowHeight, TLook Look);
+  // The cell size is in the layout's pixels, which the scale turns into the screen's.
+  TStringGrid(HWND Parent, int Id, int ColCount, int RowCount, int ColWidth, int RowHeight, TLook Look,
+              TDpiScale Scale);
   TStringGrid(const TStringGrid&) = delete;
   TStringGrid& operator=(const TStringGrid&) = delete;
   ~TStringGrid();
 
   HWND Handle() const { return Window; }
   void SetCell(int ACol, int ARow, const std::wstring& Text);
+  // For a screen of another resolution: the cells, their text and the focus mark scale, with a font to match.
+  void SetScale(TDpiScale NewScale, HFONT Font);
 
   std::function<void(int ACol, int ARow, bool& CanSelect)> OnSelectCell;
   std::function<void(std::uint8_t Key)> OnKeyPress;
@@ -52,8 +57,11 @@ class TStringGrid {
   HWND Window = nullptr;
   const int ColCount;
   const int RowCount;
-  const int ColWidth;
-  const int RowHeight;
+  const int LayoutColWidth;
+  const int LayoutRowHeight;
+  TDpiScale Scale;
+  int ColWidth;
+  int RowHeight;
   drill::grid::TGridCursor Cursor;
   std::vector<std::wstring> Cells;
   TLook Look;
