@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -82,10 +83,22 @@ void CheckSizedToText(const TDrillWindow& Window, HWND Label, const char* Name, 
             " for a text of " + std::to_string(Extent.cx) + " x " + std::to_string(Metrics.tmHeight));
 }
 
+// The small icon of the window's class in the title bar: the teal grid, where Wine shows its own icon otherwise.
+void CheckTitleBarIcon(const TDrillWindow& Window) {
+  RECT Frame{};
+  GetWindowRect(Window.Form, &Frame);
+  const int Left = std::max<int>(0, Frame.left);
+  const int Top = std::max<int>(0, Frame.top);
+  const int Side = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const int Teal = TScreenPicture(RECT{Left, Top, Left + 2 * Side, Top + Side}).Count(ToColor(layout::FormColor), {0, 0, 2 * Side, Side});
+  Check(Teal >= 30, "the title bar does not show the program's icon (" + std::to_string(Teal) + " teal pixels)");
+}
+
 void CheckStartState(const TDrillWindow& Window) {
   Check(IsZoomed(Window.Form) != FALSE, "the window is not maximised at start");
   // Only its presence: Wine keeps a menu's items in the process that owns it, out of another process's reach.
   Check(GetMenu(Window.Form) != nullptr, "the window has no menu bar");
+  CheckTitleBarIcon(Window);
 
   CheckText(Window.Label1, "Label1", WideFromUtf8(layout::Label1Caption));
   CheckSize(Window, Window.Label1, "Label1", layout::Label1Bounds);

@@ -3,13 +3,21 @@
 
 #include <algorithm>
 
-TScreenPicture::TScreenPicture(HWND Window) {
+namespace {
+RECT ClientOnScreen(HWND Window) {
   RECT Client{};
   GetClientRect(Window, &Client);
-  POINT Origin{0, 0};
-  ClientToScreen(Window, &Origin);
-  Width = Client.right;
-  Height = Client.bottom;
+  MapWindowPoints(Window, HWND_DESKTOP, reinterpret_cast<POINT*>(&Client), 2);
+  return Client;
+}
+}  // namespace
+
+TScreenPicture::TScreenPicture(HWND Window) : TScreenPicture(ClientOnScreen(Window)) {}
+
+TScreenPicture::TScreenPicture(const RECT& Area) {
+  const POINT Origin{Area.left, Area.top};
+  Width = Area.right - Area.left;
+  Height = Area.bottom - Area.top;
   Pixels.resize(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
 
   BITMAPINFO Format{};
@@ -31,14 +39,29 @@ TScreenPicture::TScreenPicture(HWND Window) {
   ReleaseDC(nullptr, Screen);
 }
 
-int TScreenPicture::Count(COLORREF Color, const RECT& Area) const {
-  int Found = 0;
+template <class TVisit>
+void TScreenPicture::ForEachOf(COLORREF Color, const RECT& Area, TVisit Visit) const {
   const int Right = std::min<int>(Width, Area.left + Area.right);
   const int Bottom = std::min<int>(Height, Area.top + Area.bottom);
   for (int Y = std::max(0, static_cast<int>(Area.top)); Y < Bottom; ++Y)
     for (int X = std::max(0, static_cast<int>(Area.left)); X < Right; ++X) {
       const RGBQUAD& Pixel = Pixels[static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(X)];
-      Found += RGB(Pixel.rgbRed, Pixel.rgbGreen, Pixel.rgbBlue) == Color;
+      if (RGB(Pixel.rgbRed, Pixel.rgbGreen, Pixel.rgbBlue) == Color) Visit(X, Y);
     }
+}
+
+int TScreenPicture::Count(COLORREF Color, const RECT& Area) const {
+  int Found = 0;
+  ForEachOf(Color, Area, [&](int, int) { ++Found; });
   return Found;
+}
+
+RECT TScreenPicture::Extent(COLORREF Color, const RECT& Area) const {
+  RECT Box{Width, Height, -1, -1};
+  ForEachOf(Color, Area, [&](int X, int Y) {
+    Box = {std::min<LONG>(Box.left, X), std::min<LONG>(Box.top, Y), std::max<LONG>(Box.right, X),
+           std::max<LONG>(Box.bottom, Y)};
+  });
+  if (Box.right < 0) return {0, 0, 0, 0};
+  return {Box.left, Box.top, Box.right - Box.left + 1, Box.bottom - Box.top + 1};
 }

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Checks that the Windows program scales with the screen's resolution. Started under Wine at 144 dots per inch
+// (Wine's LogPixels), every length of its window is 1.5 times what it is at 96, its fonts are as many pixels higher
+// and its focus mark covers the larger cell in a thicker line; and a window told that its monitor's resolution
+// changed (WM_DPICHANGED) lays itself out as one started at the new resolution, there and back.
+//
+// Usage: check-dpi-layout [PROGRAM]; by default the pascal-drill.exe beside this program.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "dpi_scale.h"
+#include "drill_window.h"
+#include "fonts.h"
+#include "form1.h"
+#include "form_layout.h"
+#include "layout_color.h"
+#include "measured_layout.h"
+#include "program_beside.h"
+#include "screen_picture.h"
+
+namespace layout = drill::layout;
+
+namespace {
+
+constexpr int LayoutDpi = TDpiScale::LayoutDpi;
+constexpr int FineDpi = 144;
+
+std::string Number(int Value) { return std::to_string(Value); }
+
+// Wine's screen resolution, which every Wine process reads as it starts; set back as it was when the check ends.
+class TWineLogPixels {
+ public:
+  TWineLogPixels() {
+    Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                          nullptr, &Key, nullptr) == ERROR_SUCCESS,
+          "cannot open the registry key of Wine's desktop settings");
+    DWORD Size = sizeof Saved;
+    HadValue = RegQueryValueExW(Key, Value, nullptr, nullptr, reinterpret_cast<BYTE*>(&Saved), &Size) == ERROR_SUCCESS;
+  }
+  TWineLogPixels(const TWineLogPixels&) = delete;
+  TWineLogPixels& operator=(const TWineLogPixels&) = delete;
+  ~TWineLogPixels() {
+    if (HadValue)
+      RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Saved), sizeof Saved);
+    else
+      RegDeleteValueW(Key, Value);
+    RegCloseKey(Key);
+  }
+
+  void Set(int Dpi) {
+    const DWORD Data = static_cast<DWORD>(Dpi);
+    Check(RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Data), sizeof Data) == ERROR_SUCCESS,
+          "cannot set Wine's LogPixels");
+  }
+
+ private:
+  static constexpr const wchar_t* Value = L"LogPixels";
+  HKEY Key = nullptr;
+  DWORD Saved = 0;
+  bool HadValue = false;
+};
+
+// The focus mark on the first cell at start: a dotted frame round the whole cell, as many pixels thick as a pixel of
+// the layout is wide on this screen.
+void CheckFocusMark(const TDrillWindow& Window, int Dpi) {
+  const TDpiScale Scale(Dpi);
+  const layout::TRgb Teal = layout::GridColor;
+  const COLORREF Inverted = RGB(255 - Teal.Red, 255 - Teal.Green, 255 - Teal.Blue);
+  const RECT Grid = Window.Bounds(Window.Grid);
+  const RECT Inside{Grid.left + 1, Grid.top + 1, Grid.right - 2, Grid.bottom - 2};
+  RECT Mark{};
+  Window.WaitUntil("the focus mark at " + Number(Dpi) + " dpi", [&] {
+    Mark = TScreenPicture(Window.Form).Extent(Inverted, Inside);
+    return Mark.right > 0;
+  });
+  const int Width = Scale(layout::GridColWidth);
+  const int Height = Scale(layout::GridRowHeight);
+  // A dotted line may end a pixel short of the corner.
+  Check(Mark.left == Inside.left && Mark.top == Inside.top && Mark.right >= Width - 1 && Mark.right <= Width &&
+            Mark.bottom >= Height - 1 && Mark.bottom <= Height,
+        "at " + Number(Dpi) + " dpi the focus mark is " + Number(Mark.right) + " x " + Number(Mark.bottom) + " at " +
+            Number(Mark.left - Inside.left) + ", " + Number(Mark.top - Inside.top) + " in the grid, not round the " +
+            Number(Width) + " x " + Number(Height) + " cell");
+  // The second column of the cell, between the frame's top and bottom lines, is part of the frame only when the
+  // line is thicker than a pixel.
+  const int Thickness = Scale(1);
+  const RECT SecondColumn{Inside.left + 1, Inside.top + Thickness, 1, Height - 2 * Thickness};
+  const bool Thick = TScreenPicture(Window.Form).Count(Inverted, SecondColumn) > 0;
+  Check(Thick == (Thickness > 1), "at " + Number(Dpi) + " dpi the focus mark is not " + Number(Thickness) +
+                                      " pixels thick");
+}
+
+// The labels are as high as a line of their font, which is as many pixels high as the resolution makes it.
+void CheckStatementFont(const TMeasuredLayout& Layout, int Dpi) {
+  const HDC Dc = GetDC(nullptr);
+  const HFONT Font = CreateLayoutFont(TDpiScale(Dpi)(layout::StatementFont));
+  const HGDIOBJ Old = SelectObject(Dc, Font);
+  TEXTMETRICW Metrics{};
+  GetTextMetricsW(Dc, &Metrics);
+  SelectObject(Dc, Old);
+  DeleteObject(Font);
+  ReleaseDC(nullptr, Dc);
+  Check(Layout.StatementLineHeight == Metrics.tmHeight,
+        "at " + Number(Dpi) + " dpi a statement line is " + Number(Layout.StatementLineHeight) +
+            " pixels high, not that of a font " + Number(TDpiScale(Dpi)(layout::StatementFont.PixelHeight)) +
+            " pixels high (" + Number(Metrics.tmHeight) + ")");
+}
+
+TMeasuredLayout MeasureStartedAt(const std::wstring& Program, TWineLogPixels& LogPixels, int Dpi) {
+  LogPixels.Set(Dpi);
+  TDrillProcess Drill(Program);
+  const TDrillWindow Window(Drill.Form(), Drill.ThreadId());
+  CheckFocusMark(Window, Dpi);
+  const TMeasuredLayout Layout = MeasureLayout(Window);
+  CheckStatementFont(Layout, Dpi);
+  Drill.Close();
+  return Layout;
+}
+
+// Every length of Measured is that of Base, grown from Base's resolution to Measured's and rounded.
+void CheckScaled(const TMeasuredLayout& Base, int BaseDpi, const TMeasuredLayout& Measured, int Dpi,
+                 const std::string& What) {
+  Check(Base.Lengths.size() == Measured.Lengths.size(), "the two layouts measured differ in what they hold");
+  for (std::size_t I = 0; I < Base.Lengths.size(); ++I) {
+    const int Expected = MulDiv(Base.Lengths[I].Pixels, Dpi, BaseDpi);
+    Check(Measured.Lengths[I].Pixels == Expected,
+          What + ": " + Base.Lengths[I].Name + " is " + Number(Measured.Lengths[I].Pixels) + " pixels instead of " +
+              Number(Expected) + " (" + Number(Base.Lengths[I].Pixels) + " at " + Number(BaseDpi) + " dpi)");
+  }
+}
+
+void SendDpiChanged(HWND Form, int Dpi) {
+  const layout::TBounds Restored = TDpiScale(Dpi)(layout::FormRestoredBounds);
+  const RECT Suggested{Restored.Left, Restored.Top, Restored.Left + Restored.Width, Restored.Top + Restored.Height};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+}
+
+// The form of this process, which Wine shows at 96 dpi, told of a finer monitor and then of the coarse one again.
+void CheckDpiChange(const TMeasuredLayout& AtLayoutDpi, const TMeasuredLayout& AtFineDpi) {
+  const HINSTANCE Instance = GetModuleHandleW(nullptr);
+  TForm1::Register(Instance);
+  TForm1 Form1(Instance);
+  Check(Form1.Handle() != nullptr, "cannot create the form in the test's own process");
+  const TDrillWindow Window(Form1.Handle(), GetCurrentThreadId());
+  SendDpiChanged(Form1.Handle(), FineDpi);
+  CheckScaled(AtFineDpi, FineDpi, MeasureLayout(Window), FineDpi, "after WM_DPICHANGED to 144 dpi");
+  SendDpiChanged(Form1.Handle(), LayoutDpi);
+  CheckScaled(AtLayoutDpi, LayoutDpi, MeasureLayout(Window), LayoutDpi, "after WM_DPICHANGED back to 96 dpi");
+}
+
+void Print(const TMeasuredLayout& Coarse, const TMeasuredLayout& Fine) {
+  for (std::size_t I = 0; I < Coarse.Lengths.size(); ++I)
+    std::printf("  %-24s %5d %5d\n", Coarse.Lengths[I].Name.c_str(), Coarse.Lengths[I].Pixels, Fine.Lengths[I].Pixels);
+  std::printf("  %-24s %5d %5d\n", "statement line height", Coarse.StatementLineHeight, Fine.StatementLineHeight);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  const std::wstring Program = argc > 1 ? argv[1] : ProgramBesideThis();
+  try {
+    // Lengths as they are on screen: an unaware process would be shown them scaled back to 96 dpi.
+    Check(SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE) != nullptr,
+          "cannot make the test aware of the screen's resolution");
+    TMeasuredLayout AtLayoutDpi;
+    TMeasuredLayout AtFineDpi;
+    {
+      TWineLogPixels LogPixels;
+      AtLayoutDpi = MeasureStartedAt(Program, LogPixels, LayoutDpi);
+      AtFineDpi = MeasureStartedAt(Program, LogPixels, FineDpi);
+    }
+    std::printf("lengths in pixels at 96 and 144 dpi:\n");
+    Print(AtLayoutDpi, AtFineDpi);
+    CheckScaled(AtLayoutDpi, LayoutDpi, AtFineDpi, FineDpi, "started at 144 dpi");
+    CheckDpiChange(AtLayoutDpi, AtFineDpi);
+  } catch (const TCheckFailure& Failure) {
+    std::printf("FAILED: %s\n", Failure.what());
+    return 1;
+  }
+  std::printf("the window at 144 dpi is the window at 96 dpi, 1.5 times as large\n");
+  return 0;
+}
