@@ -29,7 +29,7 @@ PACKAGING_PACKAGES=(dpkg-dev lintian)
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream qt6-base-private-dev)
 
 # The Windows build: the 32-bit MinGW-w64 cross compilers; its test plays the program under Wine on Xvfb.
-WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686 librsvg2-bin icoutils)
 WIN32_TEST_PACKAGES=(wine wine32 xvfb)
 
 # wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
