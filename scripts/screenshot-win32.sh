@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes a picture of the Windows program under Wine with its first task on screen.
-# Usage: scripts/screenshot-win32.sh [OUT.png]; by default docs/window-win32.png.
+# Usage: scripts/screenshot-win32.sh [OUT.png [DPI]]; by default docs/window-win32.png at 96 dpi. At another
+# resolution (Wine's LogPixels) the screen grows with it, so that the window has room as at 96.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/window-win32.png}")
+dpi=${2:-96}
+export WINE_SESSION_SCREEN="$((1024 * dpi / 96))x$((768 * dpi / 96))"
 source scripts/packages.sh
 source scripts/wine_session.sh
 ensure_i386_architecture
@@ -12,6 +15,8 @@ ensure_packages "${WIN32_BUILD_PACKAGES[@]}" "${WIN32_TEST_PACKAGES[@]}" xdotool
 ./scripts/build-win32.sh
 
 start_wine_session
+wine_session_step 60 "setting Wine's resolution" \
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 wine build/win32/bin/pascal-drill.exe >/dev/null 2>&1 &
 wine_session_step 60 "waiting for the window" \
   xdotool search --sync --onlyvisible --name "^Исправление ошибок. Паскаль: линейные алгоритмы.$" >/dev/null

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # A virtual X server and a fresh Wine prefix, both thrown away when the calling script ends. Sourced by the scripts
-# that run the Windows program.
+# that run the Windows program. WINE_SESSION_SCREEN sets the screen's size in pixels, 1024x768 unless set.
 
 wine_session_cleanup() {
   if [ -n "${WINEPREFIX:-}" ]; then timeout 30 wineserver -k >/dev/null 2>&1 || true; fi
@@ -23,7 +23,8 @@ start_wine_session() {
   trap wine_session_cleanup EXIT
 
   mkfifo "$wine_session_dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$wine_session_dir/display" \
+  local screen=${WINE_SESSION_SCREEN:-1024x768}
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$wine_session_dir/display" \
     2>"$wine_session_dir/xvfb.log" &
   wine_session_xvfb=$!
   local display
@@ -39,14 +40,14 @@ start_wine_session() {
   wine_session_step 180 "creating the Wine prefix" wineboot -i
   # Wine's own desktop window stands in for the Windows desktop: it maximises and decorates windows as Windows does,
   # where a bare X server has no window manager.
-  cat >"$wine_session_dir/desktop.reg" <<'REG'
+  cat >"$wine_session_dir/desktop.reg" <<REG
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Explorer]
 "Desktop"="Default"
 
 [HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
-"Default"="1024x768"
+"Default"="$screen"
 REG
   wine_session_step 60 "setting up Wine's desktop" wine regedit /S "$(winepath -w "$wine_session_dir/desktop.reg")"
   wine_session_step 120 "waiting for Wine to settle" wineserver -w
