@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "form_layout.h"
 
 // The layout's pixels are those of a screen of 96 dots per inch. On a finer screen every length grows with the
@@ -11,7 +13,10 @@ class TDpiScale {
  public:
   static constexpr int LayoutDpi = 96;
 
-  explicit TDpiScale(int Dpi = LayoutDpi) : ScreenDpi(Dpi > 0 ? Dpi : LayoutDpi) {}
+  // An unknown resolution (0) is taken as the layout's; any other is held to what screens have, from half the
+  // layout's to ten times it, so that no message can make the window grow beyond reason.
+  explicit TDpiScale(int Dpi = LayoutDpi)
+      : ScreenDpi(Dpi > 0 ? std::clamp(Dpi, LayoutDpi / 2, LayoutDpi * 10) : LayoutDpi) {}
 
   int Dpi() const { return ScreenDpi; }
   int operator()(int LayoutPixels) const { return MulDiv(LayoutPixels, ScreenDpi, LayoutDpi); }
