@@ -90,7 +90,8 @@ void CheckTitleBarIcon(const TDrillWindow& Window) {
   const int Left = std::max<int>(0, Frame.left);
   const int Top = std::max<int>(0, Frame.top);
   const int Side = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-  const int Teal = TScreenPicture(RECT{Left, Top, Left + 2 * Side, Top + Side}).Count(ToColor(layout::FormColor), {0, 0, 2 * Side, Side});
+  const TScreenPicture TitleBar(RECT{Left, Top, Left + 2 * Side, Top + Side});
+  const int Teal = TitleBar.Count(ToColor(layout::FormColor), {0, 0, 2 * Side, Side});
   Check(Teal >= 30, "the title bar does not show the program's icon (" + std::to_string(Teal) + " teal pixels)");
 }
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// What the screen shows of a window's client area or of another part of the screen, read back through GDI: for checking colours where they
-// belong.
+// What the screen shows of a window's client area or of another part of the screen, read back through GDI: for
+// checking colours where they belong.
 class TScreenPicture {
  public:
   explicit TScreenPicture(HWND Window);

@@ -73,7 +73,8 @@ void TForm1::Register(HINSTANCE Instance) {
   TStringGrid::Register(Instance);
 }
 
-TForm1::TForm1(HINSTANCE Instance) : Scale(WindowDpi(nullptr)), FormBrush(CreateSolidBrush(ToColor(layout::FormColor))) {
+TForm1::TForm1(HINSTANCE Instance)
+    : Scale(WindowDpi(nullptr)), FormBrush(CreateSolidBrush(ToColor(layout::FormColor))) {
   SetFonts();
   MainMenu1 = CreateMenu();
   AppendMenuW(MainMenu1, MF_STRING, automation::N1Id, WideFromUtf8(layout::HelpMenuCaption).c_str());
