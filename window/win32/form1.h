@@ -48,11 +48,6 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   void CreateLabels();
   void CreateMemo();
-  // Fonts, and the grid's cells, for the present scale.
-  void SetFonts();
-  // Every control's bounds on screen from where the layout and the engine put it, at the present scale.
-  void LayOut();
-  void OnDpiChanged(int Dpi, const RECT* Suggested);
   void SetLabelText(drill::TControl Label, const std::wstring& Text);
   void FitLabelToText(drill::TControl Label);
   void SetSize(drill::TControl Control, const drill::layout::TBounds& Layout);
@@ -60,6 +55,11 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   void PlaceControl(drill::TControl Control);
   void UpdateScrollBars();
   void Scroll(int Bar, WPARAM Request);
+  // Fonts, and the grid's cells, for the present scale.
+  void SetFonts();
+  // Every control's bounds on screen from where the layout and the engine put it, at the present scale.
+  void LayOut();
+  void OnDpiChanged(int Dpi, const RECT* Suggested);
 
   HWND ControlOf(drill::TControl Control) const { return Controls[Index(Control)]; }
   static std::size_t Index(drill::TControl Control) { return static_cast<std::size_t>(Control); }
