@@ -2,6 +2,7 @@
 #include "random_source.h"
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 
 namespace drill {
@@ -10,8 +11,11 @@ namespace {
 class TClockRandom final : public TRandomSource {
  public:
   void SeedFromClock() override {
-    Generator.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    // Where the clock ticks coarsely (whole milliseconds in WebAssembly) two seedings may read the same time: the
+    // count of seedings keeps their sequences apart.
+    const auto Now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq Seed{static_cast<std::uint32_t>(Now), static_cast<std::uint32_t>(Now >> 32), ++Seedings};
+    Generator.seed(Seed);
   }
 
   int Below(int Bound) override {
@@ -21,6 +25,7 @@ class TClockRandom final : public TRandomSource {
 
  private:
   std::mt19937 Generator;
+  std::uint32_t Seedings = 0;
 };
 
 TRandomSource* Source = &ClockSeededRandom();
