@@ -11,10 +11,11 @@ namespace {
 class TClockRandom final : public TRandomSource {
  public:
   void SeedFromClock() override {
-    // Where the clock ticks coarsely (whole milliseconds in WebAssembly) two seedings may read the same time: the
-    // count of seedings keeps their sequences apart.
+    // Where the clock ticks coarsely (whole milliseconds in WebAssembly) two runs started together would read the
+    // same time: the system's random source, which a browser provides too, keeps their sequences apart.
     const auto Now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::seed_seq Seed{static_cast<std::uint32_t>(Now), static_cast<std::uint32_t>(Now >> 32), ++Seedings};
+    std::random_device Entropy;
+    std::seed_seq Seed{static_cast<std::uint32_t>(Now), static_cast<std::uint32_t>(Now >> 32), Entropy(), Entropy()};
     Generator.seed(Seed);
   }
 
@@ -25,7 +26,6 @@ class TClockRandom final : public TRandomSource {
 
  private:
   std::mt19937 Generator;
-  std::uint32_t Seedings = 0;
 };
 
 TRandomSource* Source = &ClockSeededRandom();

@@ -41,7 +41,8 @@ class AccessibilityTree(PageTest):
         self.go_to(col, row)
         self.assertEqual(self.current_cell()[0], '_')
         self.browser.type(self.answer(col, row))
-        self.assertEqual(self.current_cell(), (self.answer(col, row), 'строка %d, столбец %d' % (row + 1, col + 1)))
+        self.assertEqual(self.current_cell(),
+                         (self.answer(col, row), 'строка %d, столбец %d' % (row + 1, col + 1)))
 
     def test_the_labels_the_program_writes_are_live_regions(self):
         live = [n for n in self.browser.accessibility_tree() if properties(n).get('live') == 'polite']
