@@ -102,9 +102,12 @@ class Help(PageTest):
 
 class SmallWindow(PageTest):
     def test_the_client_area_scrolls_over_the_controls(self):
-        self.open(draws='0')
         self.browser.driver.set_window_size(400, 300)
-        self.browser.wait_until(lambda: self.browser.js('return window.innerWidth < 500'), 'the window is small')
+        self.open(draws='0')
+        # The grid takes the focus without scrolling the area: the page opens at its top left, as the window does.
+        self.assertEqual(self.browser.js('const a = document.querySelector(".client-area");'
+                                         'return [a.scrollLeft, a.scrollTop, document.activeElement.id];'),
+                         [0, 0, 'StringGrid1'])
         area = self.browser.js('''const a = document.querySelector('.client-area');
             a.scrollTo(10000, 10000);
             return [a.scrollWidth, a.scrollHeight, a.scrollLeft + a.clientWidth, a.scrollTop + a.clientHeight];''')

@@ -153,7 +153,7 @@ Module.drillPage = (function () {
       event.preventDefault();
       event.returnValue = '';
     });
-    grid.focus();
+    grid.focus({ preventScroll: true });
     Module._drill_grid_resized(grid.clientWidth, grid.clientHeight);
     updateExtent();
   }
@@ -260,6 +260,9 @@ Module.drillPage = (function () {
     clearInterval(timer);
     timer = enabled ? setInterval(() => Module._drill_timer_tick(), milliseconds) : 0;
   }
+
+  // The faces of the style sheet start loading now, while the module compiles, not once the window is laid out.
+  document.fonts.forEach((face) => face.load().catch(() => {}));
 
   // Offline use once installed; a service worker needs https or localhost, never a file.
   if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
