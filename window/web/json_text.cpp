@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "json_text.h"
 
-#include <cstdio>
-
 namespace json {
 namespace {
 
@@ -22,9 +20,11 @@ std::string Quoted(const char* Text) {
       Out += '\\';
       Out += static_cast<char>(C);
     } else if (C < 0x20) {
-      char Escape[8];
-      std::snprintf(Escape, sizeof Escape, "\\u%04x", C);
-      Out += Escape;
+      // No printf: the page's module would carry all of it for this one line.
+      constexpr const char* Hex = "0123456789abcdef";
+      Out += "\\u00";
+      Out += Hex[C >> 4];
+      Out += Hex[C & 0xF];
     } else {
       Out += static_cast<char>(C);
     }

@@ -62,24 +62,22 @@ Module.drillPage = (function () {
     grid.setAttribute('aria-readonly', 'true');
     grid.setAttribute('aria-rowcount', control.rows);
     grid.setAttribute('aria-colcount', control.cols);
+    // The cell size comes from the layout once, for every cell, through the style sheet's variables.
+    grid.style.setProperty('--col-width', control.colWidth + 'px');
+    grid.style.setProperty('--row-height', control.rowHeight + 'px');
     gridView = document.createElement('div');
     gridView.className = 'grid-view';
     for (let row = 0; row < control.rows; ++row) {
       const line = document.createElement('div');
+      line.className = 'grid-row';
       line.setAttribute('role', 'row');
-      line.setAttribute('aria-rowindex', row + 1);
       for (let col = 0; col < control.cols; ++col) {
         const cell = document.createElement('div');
         cell.className = 'cell';
         cell.id = 'cell-' + col + '-' + row;
         cell.setAttribute('role', 'gridcell');
-        cell.setAttribute('aria-colindex', col + 1);
         cell.setAttribute('aria-description',
           control.rowWord + ' ' + (row + 1) + ', ' + control.columnWord + ' ' + (col + 1));
-        cell.style.left = col * control.colWidth + 'px';
-        cell.style.top = row * control.rowHeight + 'px';
-        cell.style.width = control.colWidth + 'px';
-        cell.style.height = control.rowHeight + 'px';
         line.appendChild(cell);
         cells.push(cell);
       }
@@ -153,14 +151,32 @@ Module.drillPage = (function () {
       event.preventDefault();
       event.returnValue = '';
     });
-    grid.focus({ preventScroll: true });
-    Module._drill_grid_resized(grid.clientWidth, grid.clientHeight);
-    updateExtent();
+    scheduleExtent();
   }
 
   function focusGrid() {
     if (!grid.hidden && grid.tabIndex >= 0 && document.activeElement !== grid) grid.focus({ preventScroll: true });
   }
+
+  // Sizes are read once the module has written everything an event changes: reading them lays the page out.
+  let extentPending = false;
+  function scheduleExtent() {
+    if (extentPending) return;
+    extentPending = true;
+    queueMicrotask(() => {
+      extentPending = false;
+      if (gridSized) {
+        updateExtent();
+        return;
+      }
+      // Once, when the page is first laid out: the grid takes the keyboard focus and learns its size.
+      gridSized = true;
+      grid.focus({ preventScroll: true });
+      updateExtent();
+      Module._drill_grid_resized(grid.clientWidth, grid.clientHeight);
+    });
+  }
+  let gridSized = false;
 
   // The client area scrolls over every shown control, like the window's.
   function updateExtent() {
@@ -218,13 +234,14 @@ Module.drillPage = (function () {
   }
 
   function setCell(col, row, text) {
-    cells[row * layout.controls[gridIndex].cols + col].textContent = text;
+    const cell = cells[row * layout.controls[gridIndex].cols + col];
+    if (cell.textContent !== text) cell.textContent = text;
   }
 
   function setVisible(index, visible) {
     controls[index].hidden = !visible;
     if (index === memoIndex) menuItem.setAttribute('aria-expanded', String(visible));
-    updateExtent();
+    scheduleExtent();
   }
 
   function disableGrid() {
@@ -236,12 +253,12 @@ Module.drillPage = (function () {
   function move(index, left, top) {
     controls[index].style.left = left + 'px';
     controls[index].style.top = top + 'px';
-    updateExtent();
+    scheduleExtent();
   }
 
   function setCaption(index, text) {
     controls[index].textContent = text;
-    updateExtent();
+    scheduleExtent();
   }
 
   function showCurrent(col, row, leftCol, topRow) {
