@@ -43,6 +43,7 @@ def load_time(page, shows):
 
 
 def key_latencies(page):
+    """Key to DOM in ms for every key: from the key event's time stamp and from the page's first key handler."""
     browser = Browser()
     try:
         browser.open(page)
@@ -56,12 +57,14 @@ def key_latencies(page):
               pressed = null;
             }).observe(document.getElementById('StringGrid1'),
                        {subtree: true, childList: true, characterData: true, attributes: true});''')
+        # A visible character of the program, typed wrong and right in turn: each key changes the cell, none ends
+        # the task.
+        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell"), (c) => c.textContent)')
+        col = next(i for i, text in enumerate(cells[:40]) if text.strip() and text != '_')
+        for _ in range(col):
+            browser.key('ArrowRight')
         for i in range(KEYS):
-            # A wrong character on a shown cell, then a move: each key changes the grid, none ends the task.
-            if i % 2:
-                browser.type('z')
-            else:
-                browser.key('ArrowRight' if (i // 2) % 30 < 15 else 'ArrowLeft')
+            browser.type('z' if i % 2 == 0 and cells[col] != 'z' else 'q' if i % 2 == 0 else cells[col])
         return browser.js('return latencies')
     finally:
         browser.close()
