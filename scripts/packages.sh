@@ -53,7 +53,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
 # python3 and selenium.
 WEB_BUILD_PACKAGES=(cmake emscripten nodejs python3 python3-fonttools python3-brotli librsvg2-bin fonts-liberation
   libgtest-dev)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-trio-websocket)
 
 # Everything that building and running the whole test suite needs: the test command and the sanitizer stage.
 SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
