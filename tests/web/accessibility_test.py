@@ -70,6 +70,23 @@ class AccessibilityTree(PageTest):
         self.choose_help()
         self.assertIs(button(), False)
 
+    def test_alt_leads_to_the_help_button_and_back(self):
+        focused = 'return document.activeElement.id'
+        self.browser.key('Alt')
+        self.assertEqual(self.browser.js(focused), 'N1')
+        [node] = [n for n in self.nodes('button') if properties(n).get('focused')]
+        self.assertEqual(value(node, 'name'), self.layout()['menuCaption'])
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown', key='Enter', code='Enter',
+                         windowsVirtualKeyCode=13, text='\r')
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', key='Enter', code='Enter', windowsVirtualKeyCode=13)
+        self.assertTrue(self.shown('Memo1'))
+        self.assertEqual(self.browser.js(focused), 'StringGrid1')
+        self.browser.key('Alt')
+        self.browser.key('Escape')
+        self.assertEqual(self.browser.js(focused), 'StringGrid1')
+        self.assertTrue(self.shown('Memo1'))
+        self.assertEqual(self.text('Label5'), '', 'Esc on the menu reached the grid')
+
 
 if __name__ == '__main__':
     unittest.main()

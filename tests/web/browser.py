@@ -61,7 +61,7 @@ KEYS = {
     'Escape': ('Escape', 27), 'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38),
     'ArrowRight': ('ArrowRight', 39), 'ArrowDown': ('ArrowDown', 40), 'Home': ('Home', 36), 'End': ('End', 35),
     'PageUp': ('PageUp', 33), 'PageDown': ('PageDown', 34), 'Tab': ('Tab', 9), 'Enter': ('Enter', 13),
-    'F5': ('F5', 116),
+    'F5': ('F5', 116), 'Alt': ('AltLeft', 18),
 }
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
 

@@ -85,6 +85,7 @@ Module.drillPage = (function () {
     }
     grid.appendChild(gridView);
     grid.addEventListener('keydown', onGridKey);
+    grid.addEventListener('keyup', onGridKeyUp);
     grid.addEventListener('mousedown', onGridMouse);
     grid.addEventListener('wheel', onGridWheel, { passive: false });
     return grid;
@@ -121,6 +122,9 @@ Module.drillPage = (function () {
     menuItem.addEventListener('click', () => {
       Module._drill_help_click();
       focusGrid();
+    });
+    menuItem.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') focusGrid();
     });
     bar.appendChild(menuItem);
     return bar;
@@ -191,7 +195,15 @@ Module.drillPage = (function () {
     canvas.style.height = bottom + 'px';
   }
 
+  // Alt pressed and let go by itself leads to the menu, as in a window.
+  let altAlone = false;
+  function onGridKeyUp(event) {
+    if (event.key === 'Alt' && altAlone) menuItem.focus();
+    altAlone = false;
+  }
+
   function onGridKey(event) {
+    altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
     if (event.isComposing || event.keyCode === 229) return;
     const key = event.key;
     if (key === 'Escape') {
