@@ -2,6 +2,7 @@
 #include "random_source.h"
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 
 namespace drill {
@@ -10,8 +11,12 @@ namespace {
 class TClockRandom final : public TRandomSource {
  public:
   void SeedFromClock() override {
-    Generator.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    // Where the clock ticks coarsely (whole milliseconds in WebAssembly) two runs started together would read the
+    // same time: the system's random source, which a browser provides too, keeps their sequences apart.
+    const auto Now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::random_device Entropy;
+    std::seed_seq Seed{static_cast<std::uint32_t>(Now), static_cast<std::uint32_t>(Now >> 32), Entropy(), Entropy()};
+    Generator.seed(Seed);
   }
 
   int Below(int Bound) override {

@@ -48,6 +48,13 @@ BENCH_RUN_PACKAGES=(hyperfine time strace)
 # The engine's fuzz target: clang and libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
 
+# The page: emscripten builds it, node runs emscripten's tools and the engine's tests, fontTools (woff2 through brotli)
+# and librsvg make its fonts and icons; its tests play it in Debian's Chromium through chromedriver with Debian's
+# python3 and selenium.
+WEB_BUILD_PACKAGES=(cmake emscripten nodejs python3 python3-fonttools python3-brotli librsvg2-bin fonts-liberation
+  libgtest-dev)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-trio-websocket)
+
 # Everything that building and running the whole test suite needs: the test command and the sanitizer stage.
 SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
   "${DESKTOP_TEST_PACKAGES[@]}" "${BENCH_BUILD_PACKAGES[@]}")

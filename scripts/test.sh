@@ -17,3 +17,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 # The Windows build, played under Wine.
 ./scripts/test-win32.sh
+
+# The page, in WebAssembly, under node and in Chromium.
+./scripts/test-web.sh

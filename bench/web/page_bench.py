@@ -1,0 +1,128 @@
+# SPDX-License-Identifier: MIT
+"""The page against a baseline page of the same folder, side by side in one run, in Debian's headless Chromium:
+load to the task on screen (fresh profiles), bytes loaded, and key to updated DOM."""
+import json
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
+from browser import Browser, Server  # noqa: E402
+
+SITE = sys.argv[1]
+LOADS = int(os.environ.get('DRILL_WEB_LOADS', '20'))
+KEYS = int(os.environ.get('DRILL_WEB_KEYS', '1000'))
+
+# On a new document: the moment its content is on screen with its fonts, after the frame that shows it.
+ON_SCREEN = '''
+window.onScreen = new Promise((resolve) => {
+  const ready = () => document.querySelector(window.benchShows || '#StringGrid1 .cell');
+  const check = () => {
+    if (!ready() || document.fonts.status !== 'loaded') return requestAnimationFrame(check);
+    requestAnimationFrame(() => resolve(performance.now()));
+  };
+  requestAnimationFrame(check);
+});'''
+
+
+def load_time(page, shows):
+    browser = Browser()
+    try:
+        browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                    source=('window.benchShows = %s;' % json.dumps(shows)) + ON_SCREEN)
+        browser.driver.get(page)
+        browser.driver.set_script_timeout(20)
+        shown = browser.driver.execute_async_script('window.onScreen.then(arguments[0])')
+        loaded = browser.js('''return performance.getEntriesByType('resource').concat(
+            performance.getEntriesByType('navigation')).map((e) => [e.name, e.encodedBodySize]);''')
+        return shown, loaded
+    finally:
+        browser.close()
+
+
+def key_latencies(page):
+    """Key to DOM in ms for every key: from the key event's time stamp and from the page's first key handler."""
+    browser = Browser()
+    try:
+        browser.open(page)
+        browser.js('''
+            window.latencies = []; let pressed = null;
+            window.addEventListener('keydown', (e) => { pressed = [e.timeStamp, performance.now()]; }, true);
+            new MutationObserver(() => {
+              if (pressed === null) return;
+              const now = performance.now();
+              latencies.push([now - pressed[0], now - pressed[1]]);
+              pressed = null;
+            }).observe(document.getElementById('StringGrid1'),
+                       {subtree: true, childList: true, characterData: true, attributes: true});''')
+        # A visible character of the program, typed wrong and right in turn: each key changes the cell, none ends
+        # the task.
+        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell"), (c) => c.textContent)')
+        col = next(i for i, text in enumerate(cells[:40]) if text.strip() and text != '_')
+        for _ in range(col):
+            browser.key('ArrowRight')
+        for i in range(KEYS):
+            browser.type('z' if i % 2 == 0 and cells[col] != 'z' else 'q' if i % 2 == 0 else cells[col])
+        return browser.js('return latencies')
+    finally:
+        browser.close()
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix='drill-bench-site-')
+    try:
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        shutil.copy(os.path.join(os.path.dirname(__file__), 'baseline.html'), folder)
+        server = Server(folder)
+        try:
+            times = {'page': [], 'baseline': []}
+            bytes_loaded = {}
+            for _ in range(LOADS):
+                for name, page, shows in (('baseline', 'baseline.html', '.menu-bar button'),
+                                          ('page', 'index.html', '#StringGrid1 .cell')):
+                    shown, loaded = load_time(server.url + page, shows)
+                    times[name].append(shown)
+                    bytes_loaded[name] = loaded
+            measured = key_latencies(server.url + 'index.html')
+        finally:
+            server.stop()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+    page, baseline = statistics.median(times['page']), statistics.median(times['baseline'])
+    total = sum(size for _, size in bytes_loaded['page'])
+    fonts = sum(size for name, size in bytes_loaded['page'] if name.endswith('.woff2'))
+    from_event = sorted(m[0] for m in measured)
+    from_handler = sorted(m[1] for m in measured)
+
+    def p99(values):
+        return values[int(0.99 * (len(values) - 1))]
+
+    rows = [
+        ('load to the task on screen, median of %d fresh profiles' % LOADS,
+         '%.0f ms (baseline %.0f ms): %.2f x' % (page, baseline, page / baseline), 'at most 1.2 x the baseline',
+         page / baseline <= 1.2),
+        ('everything the page loads', '%.1f KB in %d files' % (total / 1000, len(bytes_loaded['page'])),
+         'at most 300 KB', total <= 300000),
+        ('the same without the fonts', '%.1f KB' % ((total - fonts) / 1000), 'at most 120 KB',
+         total - fonts <= 120000),
+        ('key to updated DOM, %d keys, from the key event\'s time stamp' % len(from_event),
+         'median %.2f ms, p99 %.2f ms, max %.2f ms' % (statistics.median(from_event), p99(from_event),
+                                                        from_event[-1]), 'p99 at most 2 ms', p99(from_event) <= 2),
+        ('the same from the page\'s first key handler', 'median %.2f ms, p99 %.2f ms, max %.2f ms' % (
+            statistics.median(from_handler), p99(from_handler), from_handler[-1]), '', None),
+    ]
+    print('| Measure | Result | Target | |')
+    print('|---|---|---|---|')
+    for measure, result, target, met in rows:
+        print('| %s | %s | %s | %s |' % (measure, result, target, '' if met is None else 'met' if met else 'missed'))
+    print()
+    print('load times, page (ms):', ' '.join('%.0f' % t for t in times['page']))
+    print('load times, baseline (ms):', ' '.join('%.0f' % t for t in times['baseline']))
+    print('page files:', ', '.join('%s %d' % (name.rsplit('/', 1)[-1], size) for name, size in bytes_loaded['page']))
+
+
+if __name__ == '__main__':
+    main()

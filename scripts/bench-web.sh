@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the page and measures it in Debian's headless Chromium against a baseline page of the same folder: load
+# time, bytes loaded, key to updated DOM. Not part of the tests; takes about a minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+
+./scripts/build-web.sh
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 bench/web/page_bench.py build/web/site

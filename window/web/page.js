@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// The page: draws the window from the layout the module hands over, and reports the student's events to the
+// module. Where things are, their sizes, fonts, colours and texts all come from that layout.
+Module.drillPage = (function () {
+  'use strict';
+  let layout = null;
+  let controls = [];
+  let grid = null;
+  let gridView = null;
+  let cells = [];
+  let current = null;
+  let canvas = null;
+  let menuItem = null;
+  let timer = 0;
+  const gridIndex = 5;
+  const memoIndex = 6;
+
+  const rgb = (c) => 'rgb(' + c.join(',') + ')';
+
+  function applyFont(element, font) {
+    element.style.fontFamily = '"' + font.family + '"';
+    element.style.fontSize = font.pixelHeight + 'px';
+    element.style.color = rgb(font.color);
+  }
+
+  function place(element, control) {
+    element.id = control.name;
+    element.style.left = control.left + 'px';
+    element.style.top = control.top + 'px';
+    if (control.width !== undefined) {
+      element.style.width = control.width + 'px';
+      element.style.height = control.height + 'px';
+    }
+    applyFont(element, control.font);
+  }
+
+  function makeLabel(control) {
+    const label = document.createElement('div');
+    label.className = 'label';
+    place(label, control);
+    if (control.text !== undefined) {
+      label.textContent = control.text;
+    } else {
+      // The statement, the verdict and the result are read out as they change.
+      label.setAttribute('aria-live', 'polite');
+      label.setAttribute('aria-atomic', 'true');
+    }
+    if (control.description) label.setAttribute('aria-description', control.description);
+    return label;
+  }
+
+  function makeGrid(control) {
+    grid = document.createElement('div');
+    grid.className = 'grid';
+    place(grid, control);
+    grid.style.backgroundColor = rgb(control.color);
+    // The focus mark inverts the cell's background, as the desktop's dotted focus rectangle does.
+    grid.style.setProperty('--focus-mark', rgb(control.color.map((c) => 255 - c)));
+    grid.tabIndex = 0;
+    grid.setAttribute('role', 'grid');
+    grid.setAttribute('aria-label', control.accessibleName);
+    grid.setAttribute('aria-readonly', 'true');
+    grid.setAttribute('aria-rowcount', control.rows);
+    grid.setAttribute('aria-colcount', control.cols);
+    // The cell size comes from the layout once, for every cell, through the style sheet's variables.
+    grid.style.setProperty('--col-width', control.colWidth + 'px');
+    grid.style.setProperty('--row-height', control.rowHeight + 'px');
+    gridView = document.createElement('div');
+    gridView.className = 'grid-view';
+    for (let row = 0; row < control.rows; ++row) {
+      const line = document.createElement('div');
+      line.className = 'grid-row';
+      line.setAttribute('role', 'row');
+      for (let col = 0; col < control.cols; ++col) {
+        const cell = document.createElement('div');
+        cell.className = 'cell';
+        cell.id = 'cell-' + col + '-' + row;
+        cell.setAttribute('role', 'gridcell');
+        cell.setAttribute('aria-description',
+          control.rowWord + ' ' + (row + 1) + ', ' + control.columnWord + ' ' + (col + 1));
+        line.appendChild(cell);
+        cells.push(cell);
+      }
+      gridView.appendChild(line);
+    }
+    grid.appendChild(gridView);
+    grid.addEventListener('keydown', onGridKey);
+    grid.addEventListener('keyup', onGridKeyUp);
+    grid.addEventListener('mousedown', onGridMouse);
+    grid.addEventListener('wheel', onGridWheel, { passive: false });
+    return grid;
+  }
+
+  function makeMemo(control) {
+    const memo = document.createElement('div');
+    memo.className = 'memo';
+    place(memo, control);
+    memo.setAttribute('role', 'textbox');
+    memo.setAttribute('aria-readonly', 'true');
+    memo.setAttribute('aria-multiline', 'true');
+    memo.setAttribute('aria-label', control.accessibleName);
+    memo.textContent = control.lines.join('\n');
+    memo.hidden = true;
+    return memo;
+  }
+
+  function makeMenu(caption, font) {
+    const bar = document.createElement('div');
+    bar.className = 'menu-bar';
+    bar.setAttribute('role', 'toolbar');
+    applyFont(bar, font);
+    bar.style.color = '';
+    menuItem = document.createElement('button');
+    menuItem.id = 'N1';
+    menuItem.type = 'button';
+    menuItem.textContent = caption;
+    menuItem.tabIndex = -1;
+    menuItem.setAttribute('aria-controls', controls[memoIndex].id);
+    menuItem.setAttribute('aria-expanded', 'false');
+    // The keyboard stays with the grid: a click on the menu does not take the focus.
+    menuItem.addEventListener('mousedown', (event) => event.preventDefault());
+    menuItem.addEventListener('click', () => {
+      Module._drill_help_click();
+      focusGrid();
+    });
+    menuItem.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') focusGrid();
+    });
+    bar.appendChild(menuItem);
+    return bar;
+  }
+
+  function build(data) {
+    layout = data;
+    document.title = data.caption;
+    const client = document.createElement('div');
+    client.className = 'client-area';
+    client.style.backgroundColor = rgb(data.color);
+    applyFont(client, data.font);
+    canvas = document.createElement('div');
+    canvas.className = 'canvas';
+    data.controls.forEach((control, index) => {
+      const element = index === gridIndex ? makeGrid(control) : index === memoIndex ? makeMemo(control)
+        : makeLabel(control);
+      controls.push(element);
+      canvas.appendChild(element);
+    });
+    client.appendChild(canvas);
+    document.body.appendChild(makeMenu(data.menuCaption, data.font));
+    document.body.appendChild(client);
+    // A click anywhere else leaves the keyboard with the grid.
+    document.addEventListener('mouseup', focusGrid);
+    window.addEventListener('beforeunload', (event) => {
+      if (!Module._drill_run_under_way()) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+    scheduleExtent();
+  }
+
+  function focusGrid() {
+    if (!grid.hidden && grid.tabIndex >= 0 && document.activeElement !== grid) grid.focus({ preventScroll: true });
+  }
+
+  // Sizes are read once the module has written everything an event changes: reading them lays the page out.
+  let extentPending = false;
+  function scheduleExtent() {
+    if (extentPending) return;
+    extentPending = true;
+    queueMicrotask(() => {
+      extentPending = false;
+      if (gridSized) {
+        updateExtent();
+        return;
+      }
+      // Once, when the page is first laid out: the grid takes the keyboard focus and learns its size.
+      gridSized = true;
+      grid.focus({ preventScroll: true });
+      updateExtent();
+      Module._drill_grid_resized(grid.clientWidth, grid.clientHeight);
+    });
+  }
+  let gridSized = false;
+
+  // The client area scrolls over every shown control, like the window's.
+  function updateExtent() {
+    let right = 0;
+    let bottom = 0;
+    for (const element of controls) {
+      if (element.hidden) continue;
+      right = Math.max(right, element.offsetLeft + element.offsetWidth);
+      bottom = Math.max(bottom, element.offsetTop + element.offsetHeight);
+    }
+    canvas.style.width = right + 'px';
+    canvas.style.height = bottom + 'px';
+  }
+
+  // Alt pressed and let go by itself leads to the menu, as in a window.
+  let altAlone = false;
+  function onGridKeyUp(event) {
+    if (event.key === 'Alt' && altAlone) menuItem.focus();
+    altAlone = false;
+  }
+
+  function onGridKey(event) {
+    altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+    if (event.isComposing || event.keyCode === 229) return;
+    const key = event.key;
+    if (key === 'Escape') {
+      event.preventDefault();
+      Module._drill_grid_escape();
+      return;
+    }
+    // The keyboard stays with the grid.
+    if (key === 'Tab') {
+      event.preventDefault();
+      return;
+    }
+    const altGr = event.getModifierState('AltGraph');
+    if (key.length > 1 && !event.altKey && !event.metaKey &&
+        Module.ccall('drill_grid_key', 'number', ['string', 'number'], [key, event.ctrlKey ? 1 : 0])) {
+      event.preventDefault();
+      return;
+    }
+    // Ctrl, Alt or Meta with a key is a command for the browser; AltGr, which some systems report as Ctrl+Alt,
+    // types.
+    const command = event.metaKey || (!altGr && event.ctrlKey !== event.altKey);
+    const characters = Array.from(key);
+    if (command || characters.length !== 1) return;
+    event.preventDefault();
+    Module._drill_grid_char(characters[0].codePointAt(0));
+  }
+
+  function onGridMouse(event) {
+    if (event.button !== 0) return;
+    const bounds = grid.getBoundingClientRect();
+    Module._drill_grid_click(Math.floor(event.clientX - bounds.left - grid.clientLeft),
+      Math.floor(event.clientY - bounds.top - grid.clientTop));
+  }
+
+  function onGridWheel(event) {
+    event.preventDefault();
+    // A notch is 120 away from the user; browsers report pixels (about 100 a notch) or lines, towards the user.
+    const perUnit = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 1.2 : 40;
+    Module._drill_grid_wheel(Math.round(-event.deltaY * perUnit));
+  }
+
+  function setCell(col, row, text) {
+    const cell = cells[row * layout.controls[gridIndex].cols + col];
+    if (cell.textContent !== text) cell.textContent = text;
+  }
+
+  function setVisible(index, visible) {
+    controls[index].hidden = !visible;
+    if (index === memoIndex) menuItem.setAttribute('aria-expanded', String(visible));
+    scheduleExtent();
+  }
+
+  function disableGrid() {
+    grid.removeAttribute('tabindex');
+    grid.setAttribute('aria-disabled', 'true');
+    grid.blur();
+  }
+
+  function move(index, left, top) {
+    controls[index].style.left = left + 'px';
+    controls[index].style.top = top + 'px';
+    scheduleExtent();
+  }
+
+  function setCaption(index, text) {
+    controls[index].textContent = text;
+    scheduleExtent();
+  }
+
+  function showCurrent(col, row, leftCol, topRow) {
+    const data = layout.controls[gridIndex];
+    const cell = cells[row * data.cols + col];
+    if (current !== cell) {
+      if (current) current.removeAttribute('aria-selected');
+      current = cell;
+      current.setAttribute('aria-selected', 'true');
+      grid.setAttribute('aria-activedescendant', cell.id);
+    }
+    gridView.style.transform = 'translate(' + -leftCol * data.colWidth + 'px,' + -topRow * data.rowHeight + 'px)';
+  }
+
+  function setTimer(enabled, milliseconds) {
+    clearInterval(timer);
+    timer = enabled ? setInterval(() => Module._drill_timer_tick(), milliseconds) : 0;
+  }
+
+  // The faces of the style sheet start loading now, while the module compiles, not once the window is laid out.
+  document.fonts.forEach((face) => face.load().catch(() => {}));
+
+  // Offline use once installed; a service worker needs https or localhost, never a file.
+  if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  return {
+    build, setCell, setVisible, disableGrid, move, setCaption, showCurrent, setTimer,
+    get layout() { return layout; },
+  };
+})();

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// The form's operations on the page (page_bridge.h), handed to the page object of page.js.
+mergeInto(LibraryManager.library, {
+  drill_page_build: function (json) { Module.drillPage.build(JSON.parse(UTF8ToString(json))); },
+  drill_page_set_cell: function (col, row, text) { Module.drillPage.setCell(col, row, UTF8ToString(text)); },
+  drill_page_set_visible: function (control, visible) { Module.drillPage.setVisible(control, !!visible); },
+  drill_page_disable_grid: function () { Module.drillPage.disableGrid(); },
+  drill_page_move: function (control, left, top) { Module.drillPage.move(control, left, top); },
+  drill_page_set_caption: function (control, text) { Module.drillPage.setCaption(control, UTF8ToString(text)); },
+  drill_page_show_current: function (col, row, leftCol, topRow) {
+    Module.drillPage.showCurrent(col, row, leftCol, topRow);
+  },
+  drill_page_timer: function (enabled, milliseconds) { Module.drillPage.setTimer(!!enabled, milliseconds); },
+});
