@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "com_apartment.h"
 #include "controls.h"
 #include "form_events.h"
 #include "form_layout.h"
@@ -47,6 +48,7 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   void CreateLabels();
   void CreateMemo();
+  void ConnectScreenReaders();
   void SetLabelText(drill::TControl Label, const std::wstring& Text);
   LRESULT ColorStatic(HDC Dc, HWND Control);
   void PlaceControl(drill::TControl Control);
@@ -57,6 +59,8 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   static std::size_t Index(drill::TControl Control) { return static_cast<std::size_t>(Control); }
   static bool IsLabel(drill::TControl Control) { return Index(Control) <= Index(drill::TControl::Label5); }
 
+  // First in, last out: the accessible objects of the controls live in it.
+  TComApartment Apartment;
   HWND Window = nullptr;
   TBrush FormBrush;
   TFont FormFont;
