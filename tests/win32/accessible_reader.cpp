@@ -60,21 +60,19 @@ std::wstring TAccessibleReader::Value(long Child) const {
   return Take(Text);
 }
 
-long TAccessibleReader::Role(long Child) const {
-  VARIANT Role;
-  VariantInit(&Role);
-  const HRESULT Result = Object->get_accRole(ChildVariant(Child), &Role);
-  Expect(Result == S_OK && Role.vt == VT_I4, "get_accRole(" + std::to_string(Child) + ") failed: " + Error(Result));
-  return Role.vt == VT_I4 ? Role.lVal : 0;
+long TAccessibleReader::Number(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, VARIANT*), long Child,
+                               const char* What) const {
+  VARIANT Value;
+  VariantInit(&Value);
+  const HRESULT Result = (Object->*Get)(ChildVariant(Child), &Value);
+  Expect(Result == S_OK && Value.vt == VT_I4,
+         std::string(What) + "(" + std::to_string(Child) + ") failed: " + Error(Result));
+  return Value.vt == VT_I4 ? Value.lVal : 0;
 }
 
-long TAccessibleReader::State(long Child) const {
-  VARIANT State;
-  VariantInit(&State);
-  const HRESULT Result = Object->get_accState(ChildVariant(Child), &State);
-  Expect(Result == S_OK && State.vt == VT_I4, "get_accState(" + std::to_string(Child) + ") failed: " + Error(Result));
-  return State.vt == VT_I4 ? State.lVal : 0;
-}
+long TAccessibleReader::Role(long Child) const { return Number(&IAccessible::get_accRole, Child, "get_accRole"); }
+
+long TAccessibleReader::State(long Child) const { return Number(&IAccessible::get_accState, Child, "get_accState"); }
 
 RECT TAccessibleReader::Location(long Child) const {
   long Left = 0, Top = 0, Width = 0, Height = 0;

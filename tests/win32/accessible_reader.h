@@ -36,6 +36,8 @@ class TAccessibleReader {
   HRESULT AskNavigate(long Direction, long Start) const;
 
  private:
+  long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, VARIANT*), long Child, const char* What) const;
+
   IAccessible* Object = nullptr;
   HWND Window;
 };

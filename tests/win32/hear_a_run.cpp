@@ -300,7 +300,8 @@ void Listen(TListener& Reader) {
   const TReaderEvent* Caption = FindEvent(Opening, EVENT_SYSTEM_FOREGROUND, Window.Form);
   Expect(GetForegroundWindow() == Window.Form, "the program's window is not in the foreground at start");
   Expect(TDrillWindow::Text(Window.Form) == WideFromUtf8(layout::FormCaption), "the window has not its caption");
-  if (Caption) Expect(Caption->Name == WideFromUtf8(layout::FormCaption), "the foreground window is not told by its caption");
+  if (Caption)
+    Expect(Caption->Name == WideFromUtf8(layout::FormCaption), "the foreground window is not told by its caption");
   const std::vector<HWND> Statement = Reader.StatementLabels();
   Reader.CheckAlerts(Opening, Statement, "start");
   Reader.CheckNoAlertFromEmptyLabels(Opening);

@@ -4,8 +4,8 @@
 
 Usage: send_x_keys.py WINE PROGRAM.exe [ARGUMENTS...]
 
-The program asks for keys with a line "@key NAMES" (as xdotool's "key" takes them) on its standard output and waits for "sent" on
-its standard input; every other line is its log, passed through. The exit code is the program's.
+The program asks for keys with a line "@key NAMES" (as xdotool's "key" takes them) on its standard output and
+waits for "sent" on its standard input; every other line is its log, passed through. The exit code is the program's.
 """
 import subprocess
 import sys

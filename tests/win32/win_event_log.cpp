@@ -110,8 +110,8 @@ TEvents TWinEventLog::Since(std::size_t Mark) const {
   return Chosen;
 }
 
-TEvents TWinEventLog::WaitFor(std::size_t Mark, const std::string& What, const std::function<bool(const TEvents&)>& Until,
-                              DWORD TimeoutMs) {
+TEvents TWinEventLog::WaitFor(std::size_t Mark, const std::string& What,
+                              const std::function<bool(const TEvents&)>& Until, DWORD TimeoutMs) {
   const ULONGLONG Deadline = GetTickCount64() + TimeoutMs;
   for (;;) {
     Pump();

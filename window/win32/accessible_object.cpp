@@ -97,9 +97,20 @@ HRESULT TAccessibleObject::ReturnText(const std::wstring& Text, BSTR* Out) {
   return *Out ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT TAccessibleObject::ParentWindowObject(IDispatch** Parent) const {
+HRESULT TAccessibleObject::get_accParent(IDispatch** Parent) {
+  if (!Parent) return E_POINTER;
+  *Parent = nullptr;
+  if (!Window) return RPC_E_DISCONNECTED;
   return AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                     reinterpret_cast<void**>(Parent));
+}
+
+HRESULT TAccessibleObject::get_accChildCount(long* Count) {
+  if (!Count) return E_POINTER;
+  *Count = 0;
+  if (!Window) return RPC_E_DISCONNECTED;
+  *Count = ChildCount();
+  return S_OK;
 }
 
 HRESULT TAccessibleObject::Refusal(const void* Out, const VARIANT& Child) const {

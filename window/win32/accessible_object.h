@@ -28,6 +28,9 @@ class TAccessibleObject : public IAccessible {
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
 
+  // The parent is the window's own object; the children are simple elements, as many as ChildCount() says.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override;
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* Count) override;
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Help) override;
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT Child, long* Topic) override;
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override;
@@ -54,7 +57,6 @@ class TAccessibleObject : public IAccessible {
   }
   // S_FALSE and no text for the empty one, as an object without the property answers.
   static HRESULT ReturnText(const std::wstring& Text, BSTR* Out);
-  HRESULT ParentWindowObject(IDispatch** Parent) const;
   // S_OK when a call may go on; otherwise its answer: a null out pointer, the window gone, an unknown child.
   HRESULT Refusal(const void* Out, const VARIANT& Child) const;
 

@@ -18,19 +18,6 @@ std::wstring TControlAccessible::Text() const {
   return Text;
 }
 
-HRESULT TControlAccessible::get_accParent(IDispatch** Parent) {
-  if (!Parent) return E_POINTER;
-  *Parent = nullptr;
-  if (!Window) return RPC_E_DISCONNECTED;
-  return ParentWindowObject(Parent);
-}
-
-HRESULT TControlAccessible::get_accChildCount(long* Count) {
-  if (!Count) return E_POINTER;
-  *Count = 0;
-  return Window ? S_OK : RPC_E_DISCONNECTED;
-}
-
 HRESULT TControlAccessible::get_accChild(VARIANT Child, IDispatch** Object) {
   if (Object) *Object = nullptr;
   if (const HRESULT Refused = Refusal(Object, Child)) return Refused;

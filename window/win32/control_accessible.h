@@ -19,8 +19,6 @@ class TControlAccessible final : public TAccessibleObject {
  public:
   TControlAccessible(HWND Control, TControlSpeech Speech) : TAccessibleObject(Control), Speech(Speech) {}
 
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override;
-  HRESULT STDMETHODCALLTYPE get_accChildCount(long* Count) override;
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Object) override;
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override;
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override;

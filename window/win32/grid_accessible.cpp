@@ -32,21 +32,6 @@ bool TGridAccessible::Shown() const { return IsWindowVisible(Window) && IsWindow
 
 bool TGridAccessible::Focused() const { return Shown() && GetFocus() == Window; }
 
-HRESULT TGridAccessible::get_accParent(IDispatch** Parent) {
-  if (!Parent) return E_POINTER;
-  *Parent = nullptr;
-  if (!Window) return RPC_E_DISCONNECTED;
-  return ParentWindowObject(Parent);
-}
-
-HRESULT TGridAccessible::get_accChildCount(long* Count) {
-  if (!Count) return E_POINTER;
-  *Count = 0;
-  if (!Window) return RPC_E_DISCONNECTED;
-  *Count = ChildCount();
-  return S_OK;
-}
-
 HRESULT TGridAccessible::get_accChild(VARIANT Child, IDispatch** Object) {
   if (Object) *Object = nullptr;
   if (const HRESULT Refused = Refusal(Object, Child)) return Refused;

@@ -15,8 +15,6 @@ class TGridAccessible final : public TAccessibleObject {
 
   static long ChildId(const TStringGrid& Grid, drill::grid::TCell Cell);
 
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override;
-  HRESULT STDMETHODCALLTYPE get_accChildCount(long* Count) override;
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Object) override;
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override;
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override;
