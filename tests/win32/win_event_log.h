@@ -21,7 +21,10 @@ struct TReaderEvent {
   long Role = 0;
   long State = 0;
 
-  bool Is(DWORD Kind, HWND From) const { return Event == Kind && Window == From; }
+  // An event of the kind about the window's own object: its client area, or the window for the foreground.
+  bool Is(DWORD Kind, HWND From) const {
+    return Event == Kind && Window == From && (Object == OBJID_CLIENT || Kind == EVENT_SYSTEM_FOREGROUND);
+  }
   // What a reader says for it: the name, and the description after it.
   std::string Told() const;
   std::string Kind() const;

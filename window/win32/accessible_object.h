@@ -67,8 +67,9 @@ class TAccessibleObject : public IAccessible {
   LONG References = 1;
 };
 
-// Holds a window's accessible object: made when a screen reader first asks for it, so that a start without one costs
-// nothing, and disconnected and let go when the window goes.
+// Holds a window's accessible object: made when a screen reader first asks for it, and disconnected and let go when
+// the window goes. The object lives in the thread's COM apartment, entered then and left with it, each slot
+// balancing its own CoInitializeEx: entered at start, the apartment would cost a twentieth of the start under Wine.
 class TAccessibleSlot {
  public:
   TAccessibleSlot() = default;
@@ -78,7 +79,10 @@ class TAccessibleSlot {
 
   template <class TMake>
   LRESULT Answer(WPARAM WParam, TMake Make) {
-    if (!Object) Object = Make();
+    if (!Object) {
+      InApartment = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+      Object = Make();
+    }
     return Object->Answer(WParam);
   }
   void Disconnect() {
@@ -86,10 +90,13 @@ class TAccessibleSlot {
     Object->Disconnect();
     Object->Release();
     Object = nullptr;
+    if (InApartment) CoUninitialize();
+    InApartment = false;
   }
 
  private:
   TAccessibleObject* Object = nullptr;
+  bool InApartment = false;
 };
 
 // Whether a WM_GETOBJECT asks for the client area's object, the one a window answers itself.

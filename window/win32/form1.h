@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "com_apartment.h"
 #include "controls.h"
 #include "form_events.h"
 #include "form_layout.h"
@@ -59,8 +58,6 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   static std::size_t Index(drill::TControl Control) { return static_cast<std::size_t>(Control); }
   static bool IsLabel(drill::TControl Control) { return Index(Control) <= Index(drill::TControl::Label5); }
 
-  // First in, last out: the accessible objects of the controls live in it.
-  TComApartment Apartment;
   HWND Window = nullptr;
   TBrush FormBrush;
   TFont FormFont;
