@@ -152,6 +152,10 @@ HRESULT TAccessibleReader::AskNavigate(long Direction, long Start) const {
   return Result;
 }
 
+HRESULT TAccessibleReader::AskSelect(long Flags, long Child) const {
+  return Object->accSelect(Flags, ChildVariant(Child));
+}
+
 std::string StateText(long State) {
   std::string Text;
   const std::pair<long, const char*> Names[] = {

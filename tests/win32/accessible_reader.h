@@ -34,6 +34,7 @@ class TAccessibleReader {
   HRESULT AskChild(long Child) const;
   HRESULT AskLocation(long Child) const;
   HRESULT AskNavigate(long Direction, long Start) const;
+  HRESULT AskSelect(long Flags, long Child) const;
 
  private:
   long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, VARIANT*), long Child, const char* What) const;

@@ -199,6 +199,7 @@ struct TListener {
     Text.bstrVal = SysAllocString(L"1");
     Expect(Grid.AskName(Text) == E_INVALIDARG, When + ": the grid takes a text for a child's id");
     VariantClear(&Text);
+    Expect(Grid.AskSelect(SELFLAG_ADDSELECTION, 1) == E_INVALIDARG, When + ": the grid takes a second selection");
     Expect(Grid.AskNavigate(NAVDIR_NEXT, Cells) == S_FALSE, When + ": there is a cell after the last one");
     Expect(Grid.AskNavigate(NAVDIR_RIGHT, drill::GridColumns) == S_FALSE,
            When + ": there is a cell right of the end of a row");
@@ -313,6 +314,18 @@ void Listen(TListener& Reader) {
 
   Reader.WalkTree();
   Reader.AskAmiss("at start");
+
+  // A reader may move the current cell as a click does; the student's next key then goes there.
+  for (const TCell To : {TCell{1, 0}, Start}) {
+    Heading("accSelect of the cell " + Shown(To));
+    const std::size_t Mark = Log.Mark();
+    Expect(TAccessibleReader(Window.Grid).AskSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, IdOf(To)) == S_OK,
+           "the grid does not take a reader's selection of " + Shown(To));
+    Reader.CheckCellFocus(Reader.Hear(Mark, "the focus on " + Shown(To), [&](const TEvents& E) {
+      return FindEvent(E, EVENT_OBJECT_FOCUS, Window.Grid, IdOf(To)) != nullptr;
+    }), To);
+    Expect(Window.Current() == To, "a reader's selection made " + Shown(Window.Current()) + " current");
+  }
 
   const TExerciseOnScreen Task1 = ReadExercise(Window);
   const TBlank Target = Task1.Blanks.front();  // in the first row, within "program"
@@ -429,6 +442,7 @@ void Listen(TListener& Reader) {
   Expect(Grid.HitTest({Frame.left + 30, Frame.top + 30}) == -1, "a point over the hidden grid hits it");
   Grid.Name(1);
   Grid.Location(1);
+  Expect(Grid.AskSelect(SELFLAG_TAKESELECTION, 1) == E_FAIL, "a reader can select a cell of the hidden grid");
   Reader.CheckLabel(Window.Label1, "Label1", ROLE_SYSTEM_STATICTEXT);
   Reader.CheckLabel(Window.Label5, "Label5", ROLE_SYSTEM_ALERT);
   Reader.CheckHelp(false);

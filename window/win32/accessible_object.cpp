@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "accessible_object.h"
 
+#include "ole_library.h"
+
 LRESULT TAccessibleObject::Answer(WPARAM WParam) {
   if (!Window) return 0;
-  return LresultFromObject(IID_IAccessible, WParam, static_cast<IAccessible*>(this));
+  return ole::LresultFromObject(IID_IAccessible, WParam, static_cast<IAccessible*>(this));
 }
 
 void TAccessibleObject::Disconnect() {
@@ -11,7 +13,7 @@ void TAccessibleObject::Disconnect() {
   Window = nullptr;
   OnDisconnect();
   // The stubs that hand this object to other processes let go of it; their proxies then answer RPC_E_DISCONNECTED.
-  CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+  ole::CoDisconnectObject(static_cast<IAccessible*>(this));
 }
 
 HRESULT TAccessibleObject::QueryInterface(REFIID Id, void** Object) {
@@ -93,7 +95,7 @@ HRESULT TAccessibleObject::ReturnText(const std::wstring& Text, BSTR* Out) {
     *Out = nullptr;
     return S_FALSE;
   }
-  *Out = SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
+  *Out = ole::SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
   return *Out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -101,8 +103,8 @@ HRESULT TAccessibleObject::get_accParent(IDispatch** Parent) {
   if (!Parent) return E_POINTER;
   *Parent = nullptr;
   if (!Window) return RPC_E_DISCONNECTED;
-  return AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                    reinterpret_cast<void**>(Parent));
+  return ole::AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                         reinterpret_cast<void**>(Parent));
 }
 
 HRESULT TAccessibleObject::get_accChildCount(long* Count) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ole_library.h"
+
 // What every accessible object of the window shares: reference counting, an IDispatch that offers no type
 // information, the properties none of them has, and being cut off from its window. A screen reader may keep an
 // object longer than the window lives; once the window goes, Disconnect() drops every remote reference and each
@@ -49,6 +51,9 @@ class TAccessibleObject : public IAccessible {
   // Whether the id names this object or one of its children.
   bool IsKnownChild(const VARIANT& Child) const;
   static bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
+  static void SetEmpty(VARIANT* Out) {
+    if (Out) Out->vt = VT_EMPTY;
+  }
   static VARIANT SelfChild() {
     VARIANT Self;
     Self.vt = VT_I4;
@@ -70,6 +75,7 @@ class TAccessibleObject : public IAccessible {
 // Holds a window's accessible object: made when a screen reader first asks for it, and disconnected and let go when
 // the window goes. The object lives in the thread's COM apartment, entered then and left with it, each slot
 // balancing its own CoInitializeEx: entered at start, the apartment would cost a twentieth of the start under Wine.
+// Without the libraries the window answers as one without an object of its own.
 class TAccessibleSlot {
  public:
   TAccessibleSlot() = default;
@@ -80,7 +86,8 @@ class TAccessibleSlot {
   template <class TMake>
   LRESULT Answer(WPARAM WParam, TMake Make) {
     if (!Object) {
-      InApartment = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+      if (!ole::Loaded()) return 0;
+      InApartment = SUCCEEDED(ole::CoInitializeEx(COINIT_APARTMENTTHREADED));
       Object = Make();
     }
     return Object->Answer(WParam);
@@ -90,7 +97,7 @@ class TAccessibleSlot {
     Object->Disconnect();
     Object->Release();
     Object = nullptr;
-    if (InApartment) CoUninitialize();
+    if (InApartment) ole::CoUninitialize();
     InApartment = false;
   }
 

@@ -44,14 +44,14 @@ HRESULT TControlAccessible::get_accDescription(VARIANT Child, BSTR* Description)
 }
 
 HRESULT TControlAccessible::get_accRole(VARIANT Child, VARIANT* Role) {
-  if (Role) VariantInit(Role);
+  SetEmpty(Role);
   if (const HRESULT Refused = Refusal(Role, Child)) return Refused;
   SetLong(Role, Speech.Role);
   return S_OK;
 }
 
 HRESULT TControlAccessible::get_accState(VARIANT Child, VARIANT* State) {
-  if (State) VariantInit(State);
+  SetEmpty(State);
   if (const HRESULT Refused = Refusal(State, Child)) return Refused;
   long Flags = Speech.TextIsValue ? STATE_SYSTEM_READONLY : 0;
   // A label without a caption shows nothing.
@@ -61,7 +61,7 @@ HRESULT TControlAccessible::get_accState(VARIANT Child, VARIANT* State) {
 }
 
 HRESULT TControlAccessible::get_accFocus(VARIANT* Focus) {
-  if (Focus) VariantInit(Focus);
+  SetEmpty(Focus);
   if (const HRESULT Refused = Refusal(Focus, SelfChild())) return Refused;
   if (GetFocus() != Window) return S_FALSE;
   SetLong(Focus, CHILDID_SELF);
@@ -69,7 +69,7 @@ HRESULT TControlAccessible::get_accFocus(VARIANT* Focus) {
 }
 
 HRESULT TControlAccessible::get_accSelection(VARIANT* Selection) {
-  if (Selection) VariantInit(Selection);
+  SetEmpty(Selection);
   if (const HRESULT Refused = Refusal(Selection, SelfChild())) return Refused;
   return S_FALSE;
 }
@@ -93,13 +93,13 @@ HRESULT TControlAccessible::accLocation(long* Left, long* Top, long* Width, long
 }
 
 HRESULT TControlAccessible::accNavigate(long, VARIANT Start, VARIANT* End) {
-  if (End) VariantInit(End);
+  SetEmpty(End);
   if (const HRESULT Refused = Refusal(End, Start)) return Refused;
   return S_FALSE;
 }
 
 HRESULT TControlAccessible::accHitTest(long X, long Y, VARIANT* Child) {
-  if (Child) VariantInit(Child);
+  SetEmpty(Child);
   if (const HRESULT Refused = Refusal(Child, SelfChild())) return Refused;
   RECT Box{};
   GetWindowRect(Window, &Box);

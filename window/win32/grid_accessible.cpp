@@ -62,14 +62,14 @@ HRESULT TGridAccessible::get_accDescription(VARIANT Child, BSTR* Description) {
 }
 
 HRESULT TGridAccessible::get_accRole(VARIANT Child, VARIANT* Role) {
-  if (Role) VariantInit(Role);
+  SetEmpty(Role);
   if (const HRESULT Refused = Refusal(Role, Child)) return Refused;
   SetChild(Role, IsSelf(Child) ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
   return S_OK;
 }
 
 HRESULT TGridAccessible::get_accState(VARIANT Child, VARIANT* State) {
-  if (State) VariantInit(State);
+  SetEmpty(State);
   if (const HRESULT Refused = Refusal(State, Child)) return Refused;
   long Flags = 0;
   if (!IsWindowVisible(Window)) Flags |= STATE_SYSTEM_INVISIBLE;
@@ -92,7 +92,7 @@ HRESULT TGridAccessible::get_accState(VARIANT Child, VARIANT* State) {
 }
 
 HRESULT TGridAccessible::get_accFocus(VARIANT* Focus) {
-  if (Focus) VariantInit(Focus);
+  SetEmpty(Focus);
   if (const HRESULT Refused = Refusal(Focus, SelfChild())) return Refused;
   // A hidden or disabled grid points nowhere, so that nothing leads a reader to it on the result screen.
   if (!Focused()) return S_FALSE;
@@ -101,7 +101,7 @@ HRESULT TGridAccessible::get_accFocus(VARIANT* Focus) {
 }
 
 HRESULT TGridAccessible::get_accSelection(VARIANT* Selection) {
-  if (Selection) VariantInit(Selection);
+  SetEmpty(Selection);
   if (const HRESULT Refused = Refusal(Selection, SelfChild())) return Refused;
   if (!Shown()) return S_FALSE;
   SetChild(Selection, ChildId(*Grid, Grid->Cursor.Current()));
@@ -140,7 +140,7 @@ HRESULT TGridAccessible::accLocation(long* Left, long* Top, long* Width, long* H
 }
 
 HRESULT TGridAccessible::accNavigate(long Direction, VARIANT Start, VARIANT* End) {
-  if (End) VariantInit(End);
+  SetEmpty(End);
   if (const HRESULT Refused = Refusal(End, Start)) return Refused;
   const long Last = ChildCount();
   long Target = 0;
@@ -167,7 +167,7 @@ HRESULT TGridAccessible::accNavigate(long Direction, VARIANT Start, VARIANT* End
 }
 
 HRESULT TGridAccessible::accHitTest(long X, long Y, VARIANT* Child) {
-  if (Child) VariantInit(Child);
+  SetEmpty(Child);
   if (const HRESULT Refused = Refusal(Child, SelfChild())) return Refused;
   if (!IsWindowVisible(Window)) return S_FALSE;
   POINT At{X, Y};
