@@ -427,11 +427,15 @@ void Listen(TListener& Reader) {
   const TEvents After = Log.Since(Mark);
   for (const TReaderEvent& E : After)
     Expect(!(E.Event == EVENT_OBJECT_FOCUS && E.Window == Window.Grid), "a focus event names the hidden grid");
+  // The grid is still there for a reader who looks for it, named and with its cells, but hidden and pointing at none.
   TAccessibleReader Grid(Window.Grid);
   const long State = Grid.State();
-  Expect((State & STATE_SYSTEM_INVISIBLE) && (State & STATE_SYSTEM_UNAVAILABLE) && !(State & STATE_SYSTEM_FOCUSABLE),
-         "the hidden grid is " + StateText(State) + " to a reader");
-  Expect(Grid.Focus() == -1, "the hidden grid points at its cell " + std::to_string(Grid.Focus()));
+  Expect(Grid.Name() == WideFromUtf8(layout::GridAccessibleName) && (State & STATE_SYSTEM_INVISIBLE) &&
+             (State & STATE_SYSTEM_UNAVAILABLE) && !(State & STATE_SYSTEM_FOCUSABLE),
+         "the hidden grid, named " + Shown(Grid.Name()) + ", is " + StateText(State) + " to a reader");
+  Expect(Grid.ChildCount() == drill::GridColumns * drill::GridRows && Grid.Focus() == -1,
+         "the hidden grid has " + std::to_string(Grid.ChildCount()) + " cells and points at its child " +
+             std::to_string(Grid.Focus()));
   for (long Id = 1; Id <= drill::GridColumns * drill::GridRows; ++Id)
     if (Grid.State(Id) & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSABLE)) {
       Expect(false, "cell " + std::to_string(Id) + " of the hidden grid is " + StateText(Grid.State(Id)));

@@ -77,13 +77,12 @@ LRESULT TStringGrid::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
       Cursor.SetViewSize(LOWORD(LParam), HIWORD(LParam));
       InvalidateRect(Window, nullptr, FALSE);
       return 0;
-    case WM_SETFOCUS:
-      PostMessageW(Window, TellFocusedCell, 0, 0);
-      InvalidateCell(Cursor.Current().Col, Cursor.Current().Row);
-      return 0;
     case TellFocusedCell:
       if (GetFocus() == Window) TellReader(EVENT_OBJECT_FOCUS, Cursor.Current());
       return 0;
+    case WM_SETFOCUS:
+      PostMessageW(Window, TellFocusedCell, 0, 0);
+      [[fallthrough]];
     case WM_KILLFOCUS:
     case WM_ENABLE:
       InvalidateCell(Cursor.Current().Col, Cursor.Current().Row);
