@@ -78,7 +78,6 @@ std::size_t Count(const TEvents& Events, DWORD Kind, HWND From) {
 
 struct TListener {
   TWinEventLog& Log;
-  TDrillProcess& Program;
   TDrillWindow& Window;
 
   // The program is there and answers.
@@ -469,7 +468,7 @@ int wmain(int Count, wchar_t** Arguments) {
     TDrillProcess Process(Program);
     Log.Follow(Process.ThreadId());
     TDrillWindow Window(Process.Form(), Process.ThreadId());
-    TListener Reader{Log, Process, Window};
+    TListener Reader{Log, Window};
     Listen(Reader);
     Heading("closing the window with a reader holding the grid");
     TAccessibleReader Kept(Window.Grid);
