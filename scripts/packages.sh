@@ -28,9 +28,10 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3 valgrind)
 PACKAGING_PACKAGES=(dpkg-dev lintian)
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream qt6-base-private-dev)
 
-# The Windows build: the 32-bit MinGW-w64 cross compilers; its test plays the program under Wine on Xvfb.
+# The Windows build: the 32-bit MinGW-w64 cross compilers; its tests play the program under Wine on Xvfb, one of
+# them with real X keys from xdotool, sent by a Python driver.
 WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686 librsvg2-bin icoutils)
-WIN32_TEST_PACKAGES=(wine wine32 xvfb)
+WIN32_TEST_PACKAGES=(wine wine32 xvfb xdotool python3)
 
 # wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
 ensure_i386_architecture() {

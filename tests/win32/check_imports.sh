@@ -5,7 +5,7 @@
 set -euo pipefail
 objdump=$1
 program=$2
-allowed=" kernel32.dll user32.dll gdi32.dll msvcrt.dll "
+allowed=" kernel32.dll user32.dll gdi32.dll msvcrt.dll oleacc.dll ole32.dll oleaut32.dll "
 
 mapfile -t dlls < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
 if [ ${#dlls[@]} -eq 0 ]; then

@@ -5,6 +5,7 @@
 
 #include "automation.h"
 #include "fonts.h"
+#include "label_announcer.h"
 #include "layout_color.h"
 #include "object_window_proc.h"
 #include "resource_ids.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(HINSTANCE Instance)
   Controls[Index(TControl::StringGrid1)] = StringGrid1->Handle();
   Places[Index(TControl::StringGrid1)] = {layout::GridBounds.Left, layout::GridBounds.Top};
   CreateMemo();
+  ConnectScreenReaders();
 
   Timer1 = std::make_unique<TPauseTimer>(Window, Timer1Id, layout::PauseMilliseconds);
 
@@ -199,6 +201,18 @@ void TForm1::OnDpiChanged(int Dpi, const RECT* Suggested) {
   InvalidateRect(Window, nullptr, TRUE);
 }
 
+void TForm1::ConnectScreenReaders() {
+  constexpr TControlSpeech Title{ROLE_SYSTEM_STATICTEXT, nullptr, nullptr, false};
+  // The labels the engine writes are news as they change.
+  constexpr TControlSpeech News{ROLE_SYSTEM_ALERT, nullptr, nullptr, false};
+  GiveAccessibleObject(ControlOf(TControl::Label1), Title);
+  for (TControl Label : {TControl::Label2, TControl::Label3, TControl::Label4})
+    GiveAccessibleObject(ControlOf(Label), News);
+  GiveAccessibleObject(ControlOf(TControl::Label5),
+                       {ROLE_SYSTEM_ALERT, nullptr, layout::VerdictAccessibleDescription, false});
+  GiveAccessibleObject(ControlOf(TControl::Memo1), {ROLE_SYSTEM_TEXT, layout::HelpMenuCaption, nullptr, true});
+}
+
 void TForm1::Show() {
   ShowWindow(Window, SW_SHOWMAXIMIZED);
   UpdateWindow(Window);
@@ -264,8 +278,12 @@ void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
 void TForm1::RepaintGrid() { RedrawWindow(StringGrid1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
 void TForm1::SetVisible(TControl Control, bool Visible) {
+  const bool Appears = Visible && !HasVisibleStyle(ControlOf(Control));
   ShowWindow(ControlOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
   UpdateScrollBars();
+  if (!Appears) return;
+  if (IsLabel(Control)) AnnounceLabel(ControlOf(Control));
+  if (Control == TControl::Memo1) AnnounceHelp(ControlOf(Control));
 }
 
 bool TForm1::IsHelpVisible() const { return HasVisibleStyle(ControlOf(TControl::Memo1)); }
@@ -284,6 +302,7 @@ void TForm1::SetCaption(TControl Label, const std::string& Caption) {
   if (!IsLabel(Label)) return;
   SetLabelText(Label, WideFromWindows1251(Caption));
   UpdateScrollBars();
+  AnnounceLabel(ControlOf(Label));
 }
 
 void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }

@@ -48,6 +48,7 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   void CreateLabels();
   void CreateMemo();
+  void ConnectScreenReaders();
   void SetLabelText(drill::TControl Label, const std::wstring& Text);
   void FitLabelToText(drill::TControl Label);
   void SetSize(drill::TControl Control, const drill::layout::TBounds& Layout);

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "automation.h"
+#include "grid_accessible.h"
 #include "object_window_proc.h"
 #include "win32_text.h"
 
@@ -12,6 +13,8 @@ using drill::grid::TMove;
 
 namespace {
 constexpr int TextInset = 2;
+// Tells a screen reader of the current cell once the system has told it of the grid taking the focus.
+constexpr UINT TellFocusedCell = WM_APP + 1;
 
 LRESULT PackCell(TCell Cell) { return MAKELRESULT(Cell.Col, Cell.Row); }
 }  // namespace
@@ -56,9 +59,10 @@ TStringGrid::~TStringGrid() {
 void TStringGrid::SetCell(int ACol, int ARow, const std::wstring& Text) {
   if (ACol < 0 || ACol >= ColCount || ARow < 0 || ARow >= RowCount) return;
   std::wstring& Cell = Cells[static_cast<std::size_t>(ARow * ColCount + ACol)];
-  if (Cell == Text) return;
+  if (Cell == Text && !Typing) return;
   Cell = Text;
   InvalidateCell(ACol, ARow);
+  TellReader(EVENT_OBJECT_NAMECHANGE, {ACol, ARow});
 }
 
 void TStringGrid::SetScale(TDpiScale NewScale, HFONT Font) {
@@ -86,7 +90,12 @@ LRESULT TStringGrid::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
       Cursor.SetViewSize(LOWORD(LParam), HIWORD(LParam));
       InvalidateRect(Window, nullptr, FALSE);
       return 0;
+    case TellFocusedCell:
+      if (GetFocus() == Window) TellReader(EVENT_OBJECT_FOCUS, Cursor.Current());
+      return 0;
     case WM_SETFOCUS:
+      PostMessageW(Window, TellFocusedCell, 0, 0);
+      [[fallthrough]];
     case WM_KILLFOCUS:
     case WM_ENABLE:
       InvalidateCell(Cursor.Current().Col, Cursor.Current().Row);
@@ -99,7 +108,11 @@ LRESULT TStringGrid::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_CHAR:
       // Esc arrives here as 27 from the message loop's translation of its key; Alt with a letter is WM_SYSCHAR.
       if (IsWindowEnabled(Window) && OnKeyPress)
-        if (const auto Code = Windows1251OfUnit(static_cast<wchar_t>(WParam))) OnKeyPress(*Code);
+        if (const auto Code = Windows1251OfUnit(static_cast<wchar_t>(WParam))) {
+          Typing = true;
+          OnKeyPress(*Code);
+          Typing = false;
+        }
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -121,7 +134,11 @@ LRESULT TStringGrid::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     }
     case automation::GridGetTopLeft:
       return MAKELRESULT(Cursor.LeftCol(), Cursor.TopRow());
+    case WM_GETOBJECT:
+      if (AsksForClient(LParam)) return Accessible.Answer(WParam, [this] { return new TGridAccessible(this); });
+      break;
     case WM_NCDESTROY:
+      Accessible.Disconnect();
       Window = nullptr;
       break;
   }
@@ -217,10 +234,15 @@ void TStringGrid::MoveCurrent(TCell Cell) {
     InvalidateRect(Window, nullptr, FALSE);
   else
     InvalidateCell(Cell.Col, Cell.Row);
+  if (GetFocus() == Window) TellReader(EVENT_OBJECT_FOCUS, Cell);
 }
 
 void TStringGrid::InvalidateCell(int ACol, int ARow) {
   const RECT Box{Cursor.CellLeft(ACol), Cursor.CellTop(ARow), Cursor.CellLeft(ACol) + ColWidth,
                  Cursor.CellTop(ARow) + RowHeight};
   InvalidateRect(Window, &Box, FALSE);
+}
+
+void TStringGrid::TellReader(DWORD Event, TCell Cell) const {
+  NotifyWinEvent(Event, Window, OBJID_CLIENT, TGridAccessible::ChildId(*this, Cell));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_object.h"
 #include "dpi_scale.h"
 #include "grid_cursor.h"
 
@@ -44,6 +45,7 @@ class TStringGrid {
  private:
   template <class T>
   friend LRESULT CALLBACK ObjectWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  friend class TGridAccessible;
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void Paint();
   void PaintCells(HDC Dc, const RECT& Client);
@@ -52,6 +54,7 @@ class TStringGrid {
   void Wheel(int Delta);
   void MoveCurrent(drill::grid::TCell Cell);
   void InvalidateCell(int ACol, int ARow);
+  void TellReader(DWORD Event, drill::grid::TCell Cell) const;
   const std::wstring* CellText(int ACol, int ARow) const;
 
   HWND Window = nullptr;
@@ -66,4 +69,8 @@ class TStringGrid {
   std::vector<std::wstring> Cells;
   TLook Look;
   HBRUSH BackgroundBrush;
+  TAccessibleSlot Accessible;
+  // While a typed character is handled: every cell the engine writes then is the student's answer, read out even
+  // when it shows what it showed before.
+  bool Typing = false;
 };
