@@ -1,10 +1,74 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLocale>
 
+#include <cstdio>
+#include <optional>
+
+#include "command_line_text.h"
 #include "program_start.h"
 
+namespace text = drill::command_line;
+
+namespace {
+
+text::TLanguage UserLanguage() {
+  const QStringList Languages = QLocale::system().uiLanguages();
+  const bool Russian = !Languages.isEmpty() && QLocale(Languages.first()).language() == QLocale::Russian;
+  return Russian ? text::TLanguage::Russian : text::TLanguage::English;
+}
+
+void Print(std::FILE* Stream, const std::string& Text) { std::fputs(Text.c_str(), Stream); }
+
+// The exit code when the command line asks for an answer instead of the window: 0 after --help or --version, 2
+// after a refusal. Before the toolkit has taken its own options out (-platform, -style...), anything this parser
+// does not know may still be one of them, so it is left for later; --help and --version alone are answered at once,
+// without a window system.
+std::optional<int> AnswerCommandLine(const QStringList& Arguments, bool ToolkitOptionsTaken) {
+  QCommandLineParser Parser;
+  const QCommandLineOption Help(QStringList{text::HelpShort, text::HelpLong});
+  const QCommandLineOption Version(QStringList{text::VersionShort, text::VersionLong});
+  Parser.addOptions({Help, Version});
+  const bool Parsed = Parser.parse(Arguments);
+  if (!Parsed || !Parser.positionalArguments().isEmpty()) {
+    if (!ToolkitOptionsTaken) return std::nullopt;
+    const text::TLanguage Language = UserLanguage();
+    if (!Parser.unknownOptionNames().isEmpty()) {
+      const QString Name = Parser.unknownOptionNames().first();
+      Print(stderr, text::UnknownOptionText(Language, ((Name.size() == 1 ? "-" : "--") + Name).toStdString()));
+    } else if (!Parsed) {
+      Print(stderr, Parser.errorText().toStdString());
+    } else {
+      Print(stderr, text::UnexpectedArgumentText(Language, Parser.positionalArguments().first().toStdString()));
+    }
+    Print(stderr, "\n" + text::UsageHintText(Language) + "\n");
+    return 2;
+  }
+  if (Parser.isSet(Help)) {
+    const text::TLanguage Language = UserLanguage();
+    Print(stdout, text::UsageText(Language) + "\n" + text::ToolkitOptionsText(Language));
+    return 0;
+  }
+  if (Parser.isSet(Version)) {
+    Print(stdout, text::VersionText() + "\n");
+    return 0;
+  }
+  return std::nullopt;
+}
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+  QStringList Arguments;
+  for (int I = 0; I < argc; ++I) Arguments << QString::fromLocal8Bit(argv[I]);
+  return Arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (const auto Answer = AnswerCommandLine(ArgumentsOf(argc, argv), false)) return *Answer;
   QApplication Application(argc, argv);
+  if (const auto Answer = AnswerCommandLine(QCoreApplication::arguments(), true)) return *Answer;
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   return RunForm1();
 }
