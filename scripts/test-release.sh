@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/wine_session.sh
 ensure_i386_architecture
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${WIN32_BUILD_PACKAGES[@]}" \
-  "${RELEASE_PACKAGES[@]}" "${WIN32_TEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tarball is built with its whole test suite, so what the suite needs.
+ensure_packages "${SUITE_PACKAGES[@]}" "${WIN32_BUILD_PACKAGES[@]}" "${WIN32_TEST_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 
 runs=$(realpath -m build/release-test)
 rm -rf "$runs"
@@ -58,7 +58,7 @@ zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])
 PY
 program=$runs/win32-zip/pascal-drill-$version-win32/pascal-drill.exe
 start_wine_session
-windows_program=$(winpath -w "$program")
+windows_program=$(winepath -w "$program")
 tests=build/win32/bin
 wine_session_step 120 "the zip's program: resources" wine "$tests/check-resources.exe" "$windows_program"
 LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \

@@ -17,3 +17,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 # The Windows build, played under Wine.
 ./scripts/test-win32.sh
+
+# Every download of a release, made twice and compared, then unpacked and checked.
+./scripts/test-release.sh
