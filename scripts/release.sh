@@ -74,5 +74,6 @@ echo "Made in $out:"
 # What the program's first real home has to fill in.
 [ -n "${DRILL_HOMEPAGE:-}" ] ||
   echo "To set: DRILL_HOMEPAGE, the program's home page; until then the metainfo names no home page or screenshots."
+maintainer=$(sed -n 's/^DRILL_MAINTAINER:STRING=//p' "$work/deb/CMakeCache.txt")
 [ -n "${DRILL_MAINTAINER:-}" ] ||
-  echo "To set: DRILL_MAINTAINER, the Debian package's maintainer; until then it is '$(sed -n 's/^DRILL_MAINTAINER:STRING=//p' "$work/deb/CMakeCache.txt")'."
+  echo "To set: DRILL_MAINTAINER, the Debian package's maintainer; until then it is the placeholder '$maintainer'."

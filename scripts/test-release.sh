@@ -11,13 +11,13 @@ ensure_i386_architecture
 # The tarball is built with its whole test suite, so what the suite needs.
 ensure_packages "${SUITE_PACKAGES[@]}" "${WIN32_BUILD_PACKAGES[@]}" "${WIN32_TEST_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 
+started=$SECONDS
+# The test programs for the Windows program, from the Windows stage's build when it ran before.
+./scripts/build-win32.sh
+
 runs=$(realpath -m build/release-test)
 rm -rf "$runs"
 mkdir -p "$runs"
-started=$SECONDS
-
-# The test programs for the Windows program, from the Windows stage's build when it ran before.
-./scripts/build-win32.sh >"$runs/win32-tests.log" 2>&1 || { cat "$runs/win32-tests.log"; exit 1; }
 
 for run in first second; do
   ./scripts/release.sh "$runs/$run/files" "$runs/$run/work" >"$runs/$run.log" 2>&1 &

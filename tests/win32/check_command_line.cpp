@@ -117,7 +117,8 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::string FirstLine = Language == text::TLanguage::Russian ? "Использование: pascal-drill [параметр]\n"
                                                                     : "Usage: pascal-drill [option]\n";
   if (Usage.rfind(FirstLine, 0) != 0 || Version != "pascal-drill " PROJECT_VERSION_TEXT) {
-    std::printf("FAILED: the shared texts are not the %s ones\n", Language == text::TLanguage::Russian ? "Russian" : "English");
+    std::printf("FAILED: the shared texts are not the %s ones\n",
+                Language == text::TLanguage::Russian ? "Russian" : "English");
     return 1;
   }
   const std::vector<TCase> Cases = {
