@@ -4,7 +4,8 @@
 SOURCE_DATE_EPOCH (in UTC), with fixed permissions and no extra fields.
 
 Usage: reproducible_zip.py ARCHIVE FOLDER NAME=PATH...
-Each file goes in as FOLDER/NAME; a PATH ending in / adds that folder's files, sorted, under FOLDER/NAME/.
+Each file goes in as FOLDER/NAME; a PATH ending in / adds that folder's files, sorted, under FOLDER/NAME/, or
+right under FOLDER/ when NAME is empty.
 """
 import os
 import sys
@@ -18,7 +19,7 @@ def members(specs):
         name, _, path = spec.partition("=")
         if path.endswith("/"):
             for file in sorted(p for p in Path(path).rglob("*") if p.is_file()):
-                yield f"{name}/{file.relative_to(path).as_posix()}", file
+                yield "/".join(filter(None, (name, file.relative_to(path).as_posix()))), file
         else:
             yield name, Path(path)
 
@@ -29,7 +30,7 @@ def main():
     stamp = time.gmtime(max(int(os.environ["SOURCE_DATE_EPOCH"]), 315532800))[:6]
     with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as out:
         for name, path in members(specs):
-            info = zipfile.ZipInfo(f"{folder}/{name}".lstrip("/"), date_time=stamp)
+            info = zipfile.ZipInfo(f"{folder}/{name}", date_time=stamp)
             info.compress_type = zipfile.ZIP_DEFLATED
             info.create_system = 3
             info.external_attr = (0o100755 if path.stat().st_mode & 0o111 else 0o100644) << 16
