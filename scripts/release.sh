@@ -24,7 +24,8 @@ for variable in DRILL_HOMEPAGE DRILL_MAINTAINER; do
   [ -n "${!variable:-}" ] && cache+=("-D$variable=${!variable}")
 done
 
-version=$(sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(git show HEAD:CMakeLists.txt | sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p')
+[ -n "$version" ] || { echo "FAILED: no project version in CMakeLists.txt" >&2; exit 1; }
 name=pascal-drill-$version
 git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$out/$name.tar.gz"
 tar -xzf "$out/$name.tar.gz" -C "$work"

@@ -68,6 +68,11 @@ def main():
            refusal("ru", "pascal-drill: неизвестный параметр «--bogus»"))
     expect(["-x", "--version"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
            refusal("en", "pascal-drill: unknown option '-x'"))
+    # Named as typed: a word after one dash is one option, a value is not part of the name.
+    expect(["-bogus"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
+           refusal("en", "pascal-drill: unknown option '-bogus'"))
+    expect(["--level=3"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
+           refusal("en", "pascal-drill: unknown option '--level'"))
     expect(["-platform", "offscreen", "lesson.pas"], ENGLISH, 2, lambda out: out == "",
            refusal("en", "pascal-drill: unexpected argument 'lesson.pas'"))
     expect(["lesson.pas"], {**RUSSIAN, **OFFSCREEN}, 2, lambda out: out == "",

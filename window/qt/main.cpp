@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <optional>
@@ -21,6 +22,16 @@ text::TLanguage UserLanguage() {
 
 void Print(std::FILE* Stream, const std::string& Text) { std::fputs(Text.c_str(), Stream); }
 
+// The first unknown option as it was typed, with its dashes and without a value.
+QString AsTyped(const QStringList& Arguments, const QStringList& UnknownNames) {
+  for (const QString& Argument : Arguments.mid(1)) {
+    const QString Option = Argument.section('=', 0, 0);
+    if (Option.startsWith('-') && UnknownNames.contains(QString(Option).remove(QRegularExpression("^-+"))))
+      return Option;
+  }
+  return "--" + UnknownNames.first();
+}
+
 // The exit code when the command line asks for an answer instead of the window: 0 after --help or --version, 2
 // after a refusal. Before the toolkit has taken its own options out (-platform, -style...), anything this parser
 // does not know may still be one of them, so it is left for later; --help and --version alone are answered at once,
@@ -29,14 +40,15 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, bool ToolkitO
   QCommandLineParser Parser;
   const QCommandLineOption Help(QStringList{text::HelpShort, text::HelpLong});
   const QCommandLineOption Version(QStringList{text::VersionShort, text::VersionLong});
+  // Words after one dash are options of their own, as the toolkit's are (-style), not a row of letters.
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   Parser.addOptions({Help, Version});
   const bool Parsed = Parser.parse(Arguments);
   if (!Parsed || !Parser.positionalArguments().isEmpty()) {
     if (!ToolkitOptionsTaken) return std::nullopt;
     const text::TLanguage Language = UserLanguage();
     if (!Parser.unknownOptionNames().isEmpty()) {
-      const QString Name = Parser.unknownOptionNames().first();
-      Print(stderr, text::UnknownOptionText(Language, ((Name.size() == 1 ? "-" : "--") + Name).toStdString()));
+      Print(stderr, text::UnknownOptionText(Language, AsTyped(Arguments, Parser.unknownOptionNames()).toStdString()));
     } else if (!Parsed) {
       Print(stderr, Parser.errorText().toStdString());
     } else {
