@@ -129,6 +129,7 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"-v --help", Usage, 0},
       {L"--bogus", text::UnknownOptionText(Language, "--bogus") + Hint, 2},
       {L"--help --bogus", text::UnknownOptionText(Language, "--bogus") + Hint, 2},
+      {L"--level=3", text::UnknownOptionText(Language, "--level") + Hint, 2},
       {L"/?", text::UnexpectedArgumentText(Language, "/?") + Hint, 2},
       {L"\"урок 1.pas\"", text::UnexpectedArgumentText(Language, "урок 1.pas") + Hint, 2},
   };

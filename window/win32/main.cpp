@@ -48,8 +48,10 @@ std::optional<int> AnswerCommandLine() {
       Version = true;
     } else {
       const text::TLanguage Language = UserLanguage();
+      // An option is named without its value.
+      const std::wstring Option = Argument.substr(0, Argument.find(L'='));
       const std::string Refusal = Argument.size() > 1 && Argument[0] == L'-'
-                                      ? text::UnknownOptionText(Language, Utf8FromWide(Argument))
+                                      ? text::UnknownOptionText(Language, Utf8FromWide(Option))
                                       : text::UnexpectedArgumentText(Language, Utf8FromWide(Argument));
       return Answer(Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
     }
