@@ -21,7 +21,7 @@ SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 cache=()
 for variable in DRILL_HOMEPAGE DRILL_MAINTAINER; do
-  [ -n "${!variable:-}" ] && cache+=("-D$variable=${!variable}")
+  if [ -n "${!variable:-}" ]; then cache+=("-D$variable=${!variable}"); fi
 done
 
 version=$(git show HEAD:CMakeLists.txt | sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p')
