@@ -61,8 +61,8 @@ start_wine_session
 windows_program=$(winepath -w "$program")
 tests=build/win32/bin
 wine_session_step 120 "the zip's program: resources" wine "$tests/check-resources.exe" "$windows_program"
-LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-  wine_session_step 180 "the zip's program: command line" wine "$tests/check-command-line.exe" en "$windows_program"
+wine_session_step 180 "the zip's program: command line" \
+  env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$tests/check-command-line.exe" en "$windows_program"
 wine_session_step 300 "the zip's program: two runs" wine "$tests/play-two-runs.exe" "$windows_program"
 
 if ! wait "$tarball_pid"; then
