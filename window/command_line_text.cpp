@@ -30,6 +30,12 @@ std::string ToolkitOptionsText(TLanguage Language) {
   return "The options of the Qt toolkit, such as -platform and -style, are accepted too.\n";
 }
 
+std::string NoWindowSystemText(TLanguage Language) {
+  if (Language == TLanguage::Russian)
+    return std::string(Program) + ": окну негде открыться: не задан ни DISPLAY, ни WAYLAND_DISPLAY";
+  return std::string(Program) + ": no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
 std::string VersionText() { return std::string(Program) + " " + DRILL_VERSION; }
 
 std::string UnknownOptionText(TLanguage Language, const std::string& Option) {

@@ -19,6 +19,8 @@ inline constexpr const char* VersionLong = "version";
 std::string UsageText(TLanguage Language);
 // One more line of the usage on Linux, where the toolkit takes options of its own.
 std::string ToolkitOptionsText(TLanguage Language);
+// Why the window cannot open on Linux without a display, without a newline.
+std::string NoWindowSystemText(TLanguage Language);
 // The answer to --version, without a newline: "pascal-drill 1.0.0".
 std::string VersionText();
 // The line that refuses an option, and the one that refuses any other argument, without a newline.

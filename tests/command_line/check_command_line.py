@@ -4,8 +4,8 @@
 
 Usage: check_command_line.py PROGRAM VERSION
 --help and --version are answered without any window system; a refusal comes after the toolkit has taken its own
-options, so those cases run on the offscreen platform. A program that opens its window instead never ends by itself
-and fails on the time limit.
+options, with or without a window system. A program that opens its window instead never ends by itself and fails
+on the time limit.
 """
 import os
 import subprocess
@@ -62,8 +62,8 @@ def main():
     expect(["-platform", "offscreen", "--version"], ENGLISH, 0, lambda out: out == f"pascal-drill {version}\n", [])
     expect(["-style=fusion", "-reverse", "-h"], {**ENGLISH, **OFFSCREEN}, 0, usage("en"), [])
 
-    expect(["--bogus"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
-           refusal("en", "pascal-drill: unknown option '--bogus'"))
+    # Refused without a window system too, where the toolkit by itself would abort.
+    expect(["--bogus"], ENGLISH, 2, lambda out: out == "", refusal("en", "pascal-drill: unknown option '--bogus'"))
     expect(["--bogus"], {**RUSSIAN, **OFFSCREEN}, 2, lambda out: out == "",
            refusal("ru", "pascal-drill: неизвестный параметр «--bogus»"))
     expect(["-x", "--version"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
@@ -77,6 +77,10 @@ def main():
            refusal("en", "pascal-drill: unexpected argument 'lesson.pas'"))
     expect(["lesson.pas"], {**RUSSIAN, **OFFSCREEN}, 2, lambda out: out == "",
            refusal("ru", "pascal-drill: лишний аргумент «lesson.pas»"))
+
+    # The toolkit's options alone still open the window, which cannot be seen without a window system.
+    expect(["-style", "fusion"], ENGLISH, 1, lambda out: out == "",
+           ["pascal-drill: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set"])
 
     if failures:
         raise SystemExit("FAIL:\n" + "\n".join(failures))

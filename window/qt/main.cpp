@@ -75,12 +75,30 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
   return Arguments;
 }
 
+// Whether the toolkit would find no window system to start on: no display named anywhere, nor a platform chosen.
+bool NoWindowSystem(const QStringList& Arguments) {
+  for (const char* Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (qEnvironmentVariableIsSet(Variable)) return false;
+  for (const QString& Argument : Arguments)
+    if (Argument.section('=', 0, 0).remove(QRegularExpression("^-+")) == "platform") return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const auto Answer = AnswerCommandLine(ArgumentsOf(argc, argv), false)) return *Answer;
+  const QStringList Arguments = ArgumentsOf(argc, argv);
+  if (const auto Answer = AnswerCommandLine(Arguments, false)) return *Answer;
+  // Options still to be read need the toolkit, which aborts where it finds no window system: they are then read on
+  // the offscreen platform, and the window, which could not be seen, is not opened.
+  const bool Unseen = Arguments.size() > 1 && NoWindowSystem(Arguments);
+  if (Unseen) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Application(argc, argv);
   if (const auto Answer = AnswerCommandLine(QCoreApplication::arguments(), true)) return *Answer;
+  if (Unseen) {
+    Print(stderr, text::NoWindowSystemText(UserLanguage()) + "\n");
+    return 1;
+  }
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   return RunForm1();
 }
