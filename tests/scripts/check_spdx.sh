@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks that every file of the project under version control opens with its licence identifier: on the first line,
-# or on the second after a #! line or an XML declaration. Files that are not ours or cannot carry a comment are left
+# or on the second after a #! line, an XML declaration or an HTML document type. Files that are not ours or cannot carry a comment are left
 # out: the licence itself, Markdown, pictures, the fuzz inputs and the two Debian files whose format has no comment.
 # Usage: check_spdx.sh SOURCE_DIR
 set -euo pipefail
@@ -15,7 +15,7 @@ while IFS= read -r -d '' file; do
   [ -f "$file" ] || continue
   first=$(head -n 1 -- "$file")
   case $first in
-    '#!'* | '<?xml'*) head=$(sed -n 2p -- "$file") ;;
+    '#!'* | '<?xml'* | '<!DOCTYPE'* | '<!doctype'*) head=$(sed -n 2p -- "$file") ;;
     *) head=$first ;;
   esac
   [[ $head == *"$marker"* ]] || unmarked+=("$file")
