@@ -46,6 +46,12 @@ deb_build=$!
   cmake --build "$work/win32" --parallel "$(nproc)" >>"$work/win32.log"
 ) &
 win32_build=$!
+# The web version, once the tree has one, beside them: its static folder as it is served.
+web_build=
+if [ -x "$source/scripts/build-web.sh" ]; then
+  (cd "$source" && ./scripts/build-web.sh) >"$work/web.log" 2>&1 &
+  web_build=$!
+fi
 wait "$deb_build" || { echo "FAILED: the Debian package; see $work/deb.log" >&2; exit 1; }
 wait "$win32_build" || { echo "FAILED: the Windows program; see $work/win32.log" >&2; exit 1; }
 cp "$work/deb"/*.deb "$out/"
@@ -61,11 +67,11 @@ python3 "$source/scripts/reproducible_zip.py" "$out/$name-win32.zip" "$name-win3
   "pascal-drill.exe=$work/win32/bin/pascal-drill.exe" "README.txt=$texts/README.txt" \
   "LICENSE.txt=$texts/LICENSE.txt" "THIRD-PARTY-NOTICES.txt=$texts/THIRD-PARTY-NOTICES.txt"
 
-# The web version, once the tree has one: its static folder as it is served.
-if [ -x "$source/scripts/build-web.sh" ]; then
-  (cd "$source" && ./scripts/build-web.sh) >"$work/web.log" 2>&1 ||
-    { echo "FAILED: the web version; see $work/web.log" >&2; exit 1; }
-  python3 "$source/scripts/reproducible_zip.py" "$out/$name-web.zip" "$name-web" "=$source/build/web/site/"
+# The web download: the folder, and our licence beside what it carries.
+if [ -n "$web_build" ]; then
+  wait "$web_build" || { echo "FAILED: the web version; see $work/web.log" >&2; exit 1; }
+  python3 "$source/scripts/reproducible_zip.py" "$out/$name-web.zip" "$name-web" "=$source/build/web/site/" \
+    "LICENSE=$source/LICENSE"
 fi
 
 (cd "$out" && sha256sum -- * >SHA256SUMS)

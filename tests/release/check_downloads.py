@@ -114,11 +114,19 @@ def check_win32_zip(archive, name, source, epoch, paths):
           "runtime notices for Notepad")
 
 
-def check_web_zip(archive, name):
+def check_web_zip(archive, name, source, epoch, paths):
+    folder = f"{name}-web"
     with zipfile.ZipFile(archive) as z:
         names = z.namelist()
-    check(f"{name}-web/index.html" in names, f"{archive.name} has no index.html at its top")
-    print(f"{archive.name}: {len(names)} files of the web version")
+        check(f"{folder}/index.html" in names, f"{archive.name} has no index.html at its top")
+        check(z.read(f"{folder}/LICENSE") == (source / "LICENSE").read_bytes(), f"{archive.name} lacks our licence")
+        stamp = time.gmtime(epoch)[:6]
+        check(all(i.date_time == tuple(stamp[:5]) + (stamp[5] // 2 * 2,) for i in z.infolist()),
+              f"a member of {archive.name} is not dated by the commit")
+        for member in names:
+            check_no_paths(member, z.read(member), paths)
+    print(f"{archive.name}: {len(names)} files of the web version with our licence, dated by the commit, no build "
+          "path")
 
 
 def main():
@@ -136,7 +144,7 @@ def main():
     check_deb(out, out / f"pascal-drill_{version}_amd64.deb", version, source, epoch, paths)
     check_win32_zip(out / f"{name}-win32.zip", name, source, epoch, paths)
     if f"{name}-web.zip" in downloads:
-        check_web_zip(out / f"{name}-web.zip", name)
+        check_web_zip(out / f"{name}-web.zip", name, source, epoch, paths)
     print(f"every download of {version} holds what it should")
 
 
