@@ -87,6 +87,13 @@ def pe_time_stamp(exe):
     return struct.unpack_from("<I", exe, header + 8)[0]
 
 
+def check_dated(archive, z, epoch):
+    """Zip members carry local times to the even second; the release's are the commit's in UTC."""
+    stamp = time.gmtime(epoch)[:6]
+    expected = tuple(stamp[:5]) + (stamp[5] // 2 * 2,)
+    check(all(i.date_time == expected for i in z.infolist()), f"a member of {archive.name} is not dated by the commit")
+
+
 def check_win32_zip(archive, name, source, epoch, paths):
     folder = f"{name}-win32"
     expected = {"pascal-drill.exe", "README.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"}
@@ -95,9 +102,7 @@ def check_win32_zip(archive, name, source, epoch, paths):
         names = {i.filename.removeprefix(f"{folder}/") for i in infos}
         check(names == expected and all(i.filename.startswith(f"{folder}/") for i in infos),
               f"{archive.name} holds {sorted(i.filename for i in infos)}")
-        stamp = time.gmtime(epoch)[:6]
-        check(all(i.date_time == tuple(stamp[:5]) + (stamp[5] // 2 * 2,) for i in infos),
-              f"a member of {archive.name} is not dated by the commit")
+        check_dated(archive, z, epoch)
         read = lambda member: z.read(f"{folder}/{member}")
         readme = windows_text("README.txt", read("README.txt"))
         check(re.search("[а-яё]{4}", readme) and "pascal-drill.exe" in readme, "README.txt is not the Russian read-me")
@@ -120,9 +125,7 @@ def check_web_zip(archive, name, source, epoch, paths):
         names = z.namelist()
         check(f"{folder}/index.html" in names, f"{archive.name} has no index.html at its top")
         check(z.read(f"{folder}/LICENSE") == (source / "LICENSE").read_bytes(), f"{archive.name} lacks our licence")
-        stamp = time.gmtime(epoch)[:6]
-        check(all(i.date_time == tuple(stamp[:5]) + (stamp[5] // 2 * 2,) for i in z.infolist()),
-              f"a member of {archive.name} is not dated by the commit")
+        check_dated(archive, z, epoch)
         for member in names:
             check_no_paths(member, z.read(member), paths)
     print(f"{archive.name}: {len(names)} files of the web version with our licence, dated by the commit, no build "
