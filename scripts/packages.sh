@@ -46,6 +46,9 @@ ensure_i386_architecture() {
 BENCH_BUILD_PACKAGES=(libbenchmark-dev)
 BENCH_RUN_PACKAGES=(hyperfine time strace)
 
+# Making the downloads of a release: the source from git, the zips written by Python.
+RELEASE_PACKAGES=(git gzip python3)
+
 # The engine's fuzz target: clang and libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
 

@@ -20,3 +20,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 # The page, in WebAssembly, under node and in Chromium.
 ./scripts/test-web.sh
+
+# Every download of a release, made twice and compared, then unpacked and checked.
+./scripts/test-release.sh

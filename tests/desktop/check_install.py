@@ -63,9 +63,14 @@ def main():
     check(component.findtext("id") == app_id, "the metainfo describes another id")
     check(any(CYRILLIC.search(s.text) for s in component.iter("summary") if s.get(XML_LANG) == "ru"),
           "no Russian summary")
-    check(component.find("screenshots/screenshot[@type='default']/image") is not None, "no default screenshot")
-    # The pictures are published from the project's docs folder.
+    check(component.findtext("project_license") == "MIT", "the metainfo does not give the MIT licence")
+    # The home page and the pictures published from the project's docs folder come together, once there is a home.
+    homepage = component.findtext("url[@type='homepage']")
+    check((homepage is None) == (component.find("screenshots") is None), "a home page without screenshots or back")
+    if homepage is not None:
+        check(component.find("screenshots/screenshot[@type='default']/image") is not None, "no default screenshot")
     for image in component.iter("image"):
+        check(image.text.startswith(f"{homepage}/"), f"screenshot {image.text} is not on the home page")
         picture = image.text.partition("/docs/")[2]
         check(picture and (source / "docs" / picture).is_file(), f"screenshot {image.text} is not in docs/")
     check(component.findtext("launchable") == desktop_file.name, "the launchable is not the installed entry")

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs scripts/release.sh twice from scratch, side by side in different folders, and requires byte-identical
+# downloads; then unpacks them and checks each: what every file holds, the source tarball building by itself and
+# passing the engine tests, and the Windows program of the zip played under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+source scripts/wine_session.sh
+ensure_i386_architecture
+# The tarball is built with its whole test suite, so what the suite needs.
+ensure_packages "${SUITE_PACKAGES[@]}" "${WIN32_BUILD_PACKAGES[@]}" "${WIN32_TEST_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
+
+started=$SECONDS
+# The test programs for the Windows program, from the Windows stage's build when it ran before.
+./scripts/build-win32.sh
+
+runs=$(realpath -m build/release-test)
+rm -rf "$runs"
+mkdir -p "$runs"
+
+for run in first second; do
+  ./scripts/release.sh "$runs/$run/files" "$runs/$run/work" >"$runs/$run.log" 2>&1 &
+  eval "${run}_pid=$!"
+done
+for run in first second; do
+  pid_variable=${run}_pid
+  wait "${!pid_variable}" || { echo "FAILED: the $run run of release.sh:"; cat "$runs/$run.log"; exit 1; }
+done
+cat "$runs/first.log"
+echo "== two runs of release.sh: $((SECONDS - started)) s so far"
+if ! diff <(cd "$runs/first/files" && sha256sum -- *) <(cd "$runs/second/files" && sha256sum -- *); then
+  echo "FAILED: two runs on the same commit made different files"
+  exit 1
+fi
+echo "the two runs made byte-identical files"
+
+files=$runs/first/files
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$runs/first/work/deb/CMakeCache.txt")
+(cd "$files" && sha256sum -c SHA256SUMS)
+python3 tests/release/check_downloads.py "$files" "$version" . "$runs/first/work" "$runs/second/work"
+
+# The source on its own: built with its tests, and the engine's tests passing, beside the Wine checks.
+tarball_build() {
+  mkdir "$runs/tarball"
+  tar -xzf "$files/pascal-drill-$version.tar.gz" -C "$runs/tarball"
+  local source=$runs/tarball/pascal-drill-$version
+  cmake -S "$source" -B "$source/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+  cmake --build "$source/build" --parallel "$(nproc)"
+  ctest --test-dir "$source/build/tests/engine" --output-on-failure --parallel "$(nproc)"
+}
+tarball_build >"$runs/tarball.log" 2>&1 &
+tarball_pid=$!
+
+python3 - "$files/pascal-drill-$version-win32.zip" "$runs/win32-zip" <<'PY'
+import sys, zipfile
+zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])
+PY
+program=$runs/win32-zip/pascal-drill-$version-win32/pascal-drill.exe
+start_wine_session
+windows_program=$(winepath -w "$program")
+tests=build/win32/bin
+wine_session_step 120 "the zip's program: resources" wine "$tests/check-resources.exe" "$windows_program"
+wine_session_step 180 "the zip's program: command line" \
+  env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$tests/check-command-line.exe" en "$windows_program"
+wine_session_step 300 "the zip's program: two runs" wine "$tests/play-two-runs.exe" "$windows_program"
+
+if ! wait "$tarball_pid"; then
+  echo "FAILED: the source tarball does not build or pass the engine's tests by itself:"
+  tail -50 "$runs/tarball.log"
+  exit 1
+fi
+tail -3 "$runs/tarball.log"
+echo "== release stage: $((SECONDS - started)) s"

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Unpacks the downloads that scripts/release.sh made and checks what each one holds.
+
+Usage: check_downloads.py OUT_DIR VERSION SOURCE_DIR BUILD_DIR...
+SOURCE_DIR is the checkout the release was made from; no file may carry the path of it or of a BUILD_DIR.
+"""
+import hashlib
+import io
+import re
+import struct
+import subprocess
+import sys
+import tarfile
+import time
+import zipfile
+from pathlib import Path
+
+PACKAGE_CHECK = Path(__file__).resolve().parents[1] / "package/check_package.py"
+BOM = b"\xef\xbb\xbf"
+
+
+def check(condition, message):
+    if not condition:
+        raise SystemExit(f"FAIL: {message}")
+
+
+def output(*args, cwd=None):
+    return subprocess.run(args, check=True, capture_output=True, cwd=cwd).stdout
+
+
+def check_no_paths(what, data, paths):
+    for path in paths:
+        check(str(path).encode() not in data, f"{what} carries the build path {path}")
+
+
+def check_sums(out, files):
+    listed = {}
+    for line in (out / "SHA256SUMS").read_text().splitlines():
+        digest, name = line.split(maxsplit=1)
+        listed[name.lstrip("*")] = digest
+    check(set(listed) == set(files), f"SHA256SUMS lists {sorted(listed)}, the downloads are {sorted(files)}")
+    for name, digest in listed.items():
+        check(hashlib.sha256((out / name).read_bytes()).hexdigest() == digest, f"{name} does not match SHA256SUMS")
+
+
+def check_tarball(tarball, name, source, epoch):
+    committed = set(output("git", "ls-tree", "-r", "--name-only", "HEAD", cwd=source).decode().splitlines())
+    with tarfile.open(tarball) as tar:
+        members = [m for m in tar.getmembers() if m.name != "pax_global_header"]
+        files = {m.name.removeprefix(f"{name}/") for m in members if m.isfile() or m.issym()}
+        check(all(m.name == name or m.name.startswith(f"{name}/") for m in members), f"not all under {name}/")
+        check(files == committed, f"the tarball differs from the commit: adds {sorted(files - committed)[:5]}, "
+                                  f"lacks {sorted(committed - files)[:5]}")
+        check(all(m.mtime == epoch for m in members), "a file of the tarball is not dated by the commit")
+    print(f"{tarball.name}: the {len(files)} files of the commit, dated by it")
+
+
+def check_deb(out, deb, version, source, epoch, paths):
+    subprocess.run([sys.executable, str(PACKAGE_CHECK), str(out), "ru.pascaldrill.PascalDrill", version,
+                    str(source / "scripts/packages.sh")], check=True)
+    data = tarfile.open(fileobj=io.BytesIO(output("dpkg-deb", "--fsys-tarfile", str(deb))))
+    check(all(m.mtime == epoch for m in data.getmembers()), "a file of the package is not dated by the commit")
+    copyright = data.extractfile("./usr/share/doc/pascal-drill/copyright").read()
+    check(copyright == (source / "packaging/copyright").read_bytes(), "the package's copyright is not ours")
+    check(b"\nLicense: MIT\n" in copyright, "the package's copyright does not say MIT")
+    check_no_paths("the program in the package", data.extractfile("./usr/bin/pascal-drill").read(), paths)
+    print(f"{deb.name}: its files dated by the commit, MIT, no build path")
+
+
+def windows_text(what, data):
+    """The text of a file meant for Notepad: CRLF only, UTF-8 with a byte order mark unless plain ASCII."""
+    check(b"\n" not in data.replace(b"\r\n", b""), f"{what} has a line end other than CRLF")
+    if data.startswith(BOM):
+        text = data[len(BOM):].decode("utf-8")
+        check(not text.isascii(), f"{what} is plain ASCII behind a byte order mark")
+    else:
+        check(data.isascii(), f"{what} is not plain ASCII and has no byte order mark")
+        text = data.decode("ascii")
+    check("SPDX-License-Identifier" not in text, f"{what} shows our licence marker to its reader")
+    return text.replace("\r\n", "\n")
+
+
+def pe_time_stamp(exe):
+    header = struct.unpack_from("<I", exe, 0x3C)[0]
+    check(exe[header:header + 4] == b"PE\0\0", "pascal-drill.exe is not a PE program")
+    return struct.unpack_from("<I", exe, header + 8)[0]
+
+
+def check_dated(archive, z, epoch):
+    """Zip members carry local times to the even second; the release's are the commit's in UTC."""
+    stamp = time.gmtime(epoch)[:6]
+    expected = tuple(stamp[:5]) + (stamp[5] // 2 * 2,)
+    check(all(i.date_time == expected for i in z.infolist()), f"a member of {archive.name} is not dated by the commit")
+
+
+def check_win32_zip(archive, name, source, epoch, paths):
+    folder = f"{name}-win32"
+    expected = {"pascal-drill.exe", "README.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"}
+    with zipfile.ZipFile(archive) as z:
+        infos = z.infolist()
+        names = {i.filename.removeprefix(f"{folder}/") for i in infos}
+        check(names == expected and all(i.filename.startswith(f"{folder}/") for i in infos),
+              f"{archive.name} holds {sorted(i.filename for i in infos)}")
+        check_dated(archive, z, epoch)
+        read = lambda member: z.read(f"{folder}/{member}")
+        readme = windows_text("README.txt", read("README.txt"))
+        check(re.search("[а-яё]{4}", readme) and "pascal-drill.exe" in readme, "README.txt is not the Russian read-me")
+        licence = windows_text("LICENSE.txt", read("LICENSE.txt"))
+        check(licence == (source / "LICENSE").read_text(), "LICENSE.txt is not the project's licence")
+        notices = windows_text("THIRD-PARTY-NOTICES.txt", read("THIRD-PARTY-NOTICES.txt"))
+        for wanted in ("GCC RUNTIME LIBRARY EXCEPTION", "libstdc++", "ZPL-2.1", "mingw-w64-libraries/winpthreads/",
+                       "GNU GENERAL PUBLIC LICENSE"):
+            check(wanted in notices, f"THIRD-PARTY-NOTICES.txt lacks {wanted}")
+        exe = read("pascal-drill.exe")
+        check(pe_time_stamp(exe) == 0, "pascal-drill.exe carries its link time")
+        check_no_paths("pascal-drill.exe", exe, paths)
+    print(f"{archive.name}: the program without link time or build path, a Russian read-me, the licence and the "
+          "runtime notices for Notepad")
+
+
+def check_web_zip(archive, name, source, epoch, paths):
+    folder = f"{name}-web"
+    with zipfile.ZipFile(archive) as z:
+        names = z.namelist()
+        check(f"{folder}/index.html" in names, f"{archive.name} has no index.html at its top")
+        check(z.read(f"{folder}/LICENSE") == (source / "LICENSE").read_bytes(), f"{archive.name} lacks our licence")
+        check_dated(archive, z, epoch)
+        for member in names:
+            check_no_paths(member, z.read(member), paths)
+    print(f"{archive.name}: {len(names)} files of the web version with our licence, dated by the commit, no build "
+          "path")
+
+
+def main():
+    out, version, source = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3]).resolve()
+    paths = [source] + [Path(p).resolve() for p in sys.argv[4:]]
+    name = f"pascal-drill-{version}"
+    epoch = int(output("git", "log", "-1", "--format=%ct", cwd=source))
+    downloads = {f"{name}.tar.gz", f"pascal-drill_{version}_amd64.deb", f"{name}-win32.zip"}
+    if (source / "scripts/build-web.sh").exists():
+        downloads.add(f"{name}-web.zip")
+    present = {p.name for p in out.iterdir()}
+    check(present == downloads | {"SHA256SUMS"}, f"{out} holds {sorted(present)}, expected {sorted(downloads)}")
+    check_sums(out, downloads)
+    check_tarball(out / f"{name}.tar.gz", name, source, epoch)
+    check_deb(out, out / f"pascal-drill_{version}_amd64.deb", version, source, epoch, paths)
+    check_win32_zip(out / f"{name}-win32.zip", name, source, epoch, paths)
+    if f"{name}-web.zip" in downloads:
+        check_web_zip(out / f"{name}-web.zip", name, source, epoch, paths)
+    print(f"every download of {version} holds what it should")
+
+
+if __name__ == "__main__":
+    main()

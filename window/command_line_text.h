@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// What the program answers on its command line, in UTF-8, the same on every front end: Russian for a Russian user,
+// English for everyone else.
+namespace drill::command_line {
+
+enum class TLanguage { Russian, English };
+
+// The options, each with its short and long spelling.
+inline constexpr const char* HelpShort = "h";
+inline constexpr const char* HelpLong = "help";
+inline constexpr const char* VersionShort = "v";
+inline constexpr const char* VersionLong = "version";
+
+// The answer to --help: what the program is and its options, ending in a newline.
+std::string UsageText(TLanguage Language);
+// One more line of the usage on Linux, where the toolkit takes options of its own.
+std::string ToolkitOptionsText(TLanguage Language);
+// Why the window cannot open on Linux without a display, without a newline.
+std::string NoWindowSystemText(TLanguage Language);
+// The answer to --version, without a newline: "pascal-drill 1.0.0".
+std::string VersionText();
+// The line that refuses an option, and the one that refuses any other argument, without a newline.
+std::string UnknownOptionText(TLanguage Language, const std::string& Option);
+std::string UnexpectedArgumentText(TLanguage Language, const std::string& Argument);
+// The line after a refusal that points to --help, without a newline.
+std::string UsageHintText(TLanguage Language);
+
+}  // namespace drill::command_line
