@@ -61,17 +61,18 @@ texts=$work/win32-texts
 mkdir -p "$texts"
 python3 "$source/packaging/win32/windows_text.py" "$source/packaging/win32/README.txt" "$texts/README.txt"
 python3 "$source/packaging/win32/windows_text.py" "$source/LICENSE" "$texts/LICENSE.txt"
-python3 "$source/packaging/win32/runtime_notices.py" "$texts/notices.txt"
+python3 "$source/packaging/runtime_notices.py" win32 "$texts/notices.txt"
 python3 "$source/packaging/win32/windows_text.py" "$texts/notices.txt" "$texts/THIRD-PARTY-NOTICES.txt"
 python3 "$source/scripts/reproducible_zip.py" "$out/$name-win32.zip" "$name-win32" \
   "pascal-drill.exe=$work/win32/bin/pascal-drill.exe" "README.txt=$texts/README.txt" \
   "LICENSE.txt=$texts/LICENSE.txt" "THIRD-PARTY-NOTICES.txt=$texts/THIRD-PARTY-NOTICES.txt"
 
-# The web download: the folder, and our licence beside what it carries.
+# The web download: the folder, our licence, and the notices of the runtime compiled into it.
 if [ -n "$web_build" ]; then
   wait "$web_build" || { echo "FAILED: the web version; see $work/web.log" >&2; exit 1; }
+  python3 "$source/packaging/runtime_notices.py" web "$work/web-notices.txt"
   python3 "$source/scripts/reproducible_zip.py" "$out/$name-web.zip" "$name-web" "=$source/build/web/site/" \
-    "LICENSE=$source/LICENSE"
+    "LICENSE=$source/LICENSE" "THIRD-PARTY-NOTICES.txt=$work/web-notices.txt"
 fi
 
 (cd "$out" && sha256sum -- * >SHA256SUMS)

@@ -125,10 +125,14 @@ def check_web_zip(archive, name, source, epoch, paths):
         names = z.namelist()
         check(f"{folder}/index.html" in names, f"{archive.name} has no index.html at its top")
         check(z.read(f"{folder}/LICENSE") == (source / "LICENSE").read_bytes(), f"{archive.name} lacks our licence")
+        notices = z.read(f"{folder}/THIRD-PARTY-NOTICES.txt").decode("utf-8")
+        for wanted in ("The Emscripten Authors", "system/lib/libc/musl/*", "system/lib/libcxx/*",
+                       "Apache-2.0 with LLVM exception", "Apache License"):
+            check(wanted in notices, f"the web version's THIRD-PARTY-NOTICES.txt lacks {wanted}")
         check_dated(archive, z, epoch)
         for member in names:
             check_no_paths(member, z.read(member), paths)
-    print(f"{archive.name}: {len(names)} files of the web version with our licence, dated by the commit, no build "
+    print(f"{archive.name}: {len(names)} files of the web version with our licence and the runtime's notices, dated by the commit, no build "
           "path")
 
 

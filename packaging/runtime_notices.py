@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the notices of the libraries that the Windows program carries linked in: the GCC runtime (libgcc and
-libstdc++), the C run-time start-up and support code of MinGW-w64 and its winpthreads, copied from the copyright
-files of the Debian packages it is built with.
+"""Writes the notices of the libraries that a download carries compiled in, copied from the copyright files of the
+Debian packages it is built with. win32: the GCC runtime (libgcc and libstdc++), the C run-time start-up and support
+code of MinGW-w64 and its winpthreads. web: emscripten's runtime and its C and C++ libraries (musl, libc++,
+libc++abi, compiler-rt).
 
-Usage: runtime_notices.py DESTINATION
+Usage: runtime_notices.py win32|web DESTINATION
 """
+import re
 import subprocess
 import sys
 from pathlib import Path
 
 GCC_PACKAGE = "gcc-mingw-w64-base"
 MINGW_PACKAGE = "mingw-w64-common"
+EMSCRIPTEN_PACKAGE = "emscripten"
 GPL3 = Path("/usr/share/common-licenses/GPL-3")
+APACHE2 = Path("/usr/share/common-licenses/Apache-2.0")
 
 
 def copyright_file(package):
@@ -52,8 +56,10 @@ def license_text(lines):
     return "\n".join("" if line.strip() == "." else line[1:] for line in lines)
 
 
-def notices_of(dep5, linked):
-    """The paragraphs that name a file for which linked(path) holds, each with its licence's text."""
+def notices_of(package, linked):
+    """The paragraphs of a package's copyright file that name a file for which linked(path) holds, each with its
+    licence's text."""
+    dep5 = copyright_file(package)
     stanzas = paragraphs(dep5)
     texts = {p["License"][0]: p["License"][1:] for p in stanzas if "License" in p and "Files" not in p}
     parts = []
@@ -62,14 +68,15 @@ def notices_of(dep5, linked):
         if not any(linked(f) for f in files):
             continue
         name, *inline = stanza["License"]
-        # A name like "BSD-2-clause-NetBSD and ISC" stands for each of the licences it joins.
+        # A name like "BSD-2-clause-NetBSD and ISC" or "Expat or NCSA" stands for each of the licences it joins.
+        joined = re.split(" and | or ", name)
         body = license_text(inline) if inline else "\n\n".join(
-            f"{part}:\n" + license_text(texts[part]) if " and " in name else license_text(texts[part])
-            for part in name.split(" and ") if part in texts)
+            f"{part}:\n" + license_text(texts[part]) if len(joined) > 1 else license_text(texts[part])
+            for part in joined if part in texts)
         parts.append("Files: " + " ".join(files) + "\nCopyright: " + "\n           ".join(
             line.strip() for line in stanza["Copyright"]) + f"\nLicense: {name}\n" + (f"\n{body}\n" if body else ""))
     if not parts:
-        raise SystemExit(f"FAIL: no notice found in the copyright file of {MINGW_PACKAGE}")
+        raise SystemExit(f"FAIL: no notice found in the copyright file of {package}")
     return "\n".join(parts)
 
 
@@ -83,10 +90,15 @@ def winpthreads_linked(path):
     return path.startswith("mingw-w64-libraries/winpthreads/") and "/tests_pthread/" not in path
 
 
-def main():
+def web_linked(path):
+    # The project's own licence covers its JavaScript runtime and allocator; of its libraries, the C and C++ ones.
+    return path in ("*", "system/lib/libc/musl/*", "system/lib/libcxx/*", "system/lib/libcxxabi/*",
+                    "system/lib/compiler-rt/*")
+
+
+def win32_notices():
     gcc = copyright_file(GCC_PACKAGE)
-    mingw = copyright_file(MINGW_PACKAGE)
-    sections = [
+    return [
         "Notices of the libraries linked into pascal-drill.exe\n"
         "\n"
         "pascal-drill.exe is built with the GNU Compiler Collection for MinGW-w64 and carries, linked in:\n"
@@ -97,12 +109,33 @@ def main():
         f"{GCC_PACKAGE} {version(GCC_PACKAGE)} and {MINGW_PACKAGE} {version(MINGW_PACKAGE)}.\n",
         "1. The GCC runtime: libgcc and libstdc++\n\n" + between(gcc, "GCC is Copyright", "The libbacktrace library"),
         between(gcc, "GCC RUNTIME LIBRARY EXCEPTION", "libquadmath/"),
-        "2. The C run-time support of MinGW-w64\n\n" + notices_of(mingw, crt_linked),
-        "3. winpthreads of MinGW-w64\n\n" + notices_of(mingw, winpthreads_linked),
+        "2. The C run-time support of MinGW-w64\n\n" + notices_of(MINGW_PACKAGE, crt_linked),
+        "3. winpthreads of MinGW-w64\n\n" + notices_of(MINGW_PACKAGE, winpthreads_linked),
         "4. The GNU General Public License, version 3\n\n" + GPL3.read_text(encoding="utf-8"),
     ]
+
+
+def web_notices():
+    return [
+        "Notices of the libraries compiled into drill.js\n"
+        "\n"
+        "drill.js is built with emscripten and carries, compiled in:\n"
+        "  - emscripten's JavaScript runtime and its allocator: MIT (called Expat below) or NCSA;\n"
+        "  - musl, the C library: MIT;\n"
+        "  - libc++, libc++abi and compiler-rt of the LLVM project: Apache-2.0 with LLVM exception.\n"
+        "The fonts in fonts/ have their own licence, fonts/LICENSE.\n"
+        "Their notices follow, copied from the copyright file of Debian's package\n"
+        f"{EMSCRIPTEN_PACKAGE} {version(EMSCRIPTEN_PACKAGE)}.\n",
+        "1. emscripten and its libraries\n\n" + notices_of(EMSCRIPTEN_PACKAGE, web_linked),
+        "2. The Apache License, version 2.0\n\n" + APACHE2.read_text(encoding="utf-8"),
+    ]
+
+
+def main():
+    target, destination = sys.argv[1:3]
+    sections = {"win32": win32_notices, "web": web_notices}[target]()
     rule = "\n" + "-" * 78 + "\n\n"
-    Path(sys.argv[1]).write_text(rule.join(sections), encoding="utf-8")
+    Path(destination).write_text(rule.join(sections), encoding="utf-8")
 
 
 if __name__ == "__main__":
