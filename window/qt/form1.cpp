@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -155,6 +156,35 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
   // The client area shows or hides its scroll bars in a queued call. Settled now, the next frame is drawn at the new
   // size without the scroll bars of the old one: the maximised window's first frame had both, from its restored size.
   QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall);
+}
+
+bool TForm1::event(QEvent* Event) {
+  if (Event->type() == QEvent::WindowActivate && !WasActivated) {
+    WasActivated = true;
+    AnnounceShownLabels();
+  }
+  return QMainWindow::event(Event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier) {
+    EnterMenuBar();
+    return;
+  }
+  QMainWindow::keyPressEvent(Event);
+}
+
+void TForm1::EnterMenuBar() {
+  // The menu bar takes the keyboard when Alt is pressed and released alone; it watches for just that.
+  QKeyEvent AltDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &AltDown);
+  QKeyEvent AltUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &AltUp);
+}
+
+void TForm1::AnnounceShownLabels() {
+  for (QLabel* Label : {Label2, Label3, Label4, Label5})
+    if (!Label->isHidden()) AnnounceLabel(Label, true);
 }
 
 void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {

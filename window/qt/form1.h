@@ -38,6 +38,8 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
  private:
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
@@ -45,6 +47,11 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,
   // the result. A screen reader reads it out at once.
   void AnnounceLabel(QLabel* Label, bool WasShown);
+  // The labels on screen that carry news, read out again once the window is active: the first task's statement is
+  // written before a screen reader can know the window.
+  void AnnounceShownLabels();
+  // F10 leads through the menu bar as Alt does, as on Windows.
+  void EnterMenuBar();
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
 
@@ -63,4 +70,5 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   // The controls the engine names, in the order of drill::TControl.
   std::array<QWidget*, 7> Controls{};
   bool WasShown = false;
+  bool WasActivated = false;
 };
