@@ -74,7 +74,11 @@ TForm1::TForm1() {
   MainMenu1->setNativeMenuBar(false);
   N1 = MainMenu1->addAction(QString::fromUtf8(layout::HelpMenuCaption));
   N1->setObjectName("N1");
-  connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+  connect(N1, &QAction::triggered, this, [this] {
+    N1Click();
+    LeaveMenuBar();
+  });
+  MainMenu1->installEventFilter(this);
   setMenuBar(MainMenu1);
 
   ClientArea = new QScrollArea(this);
@@ -175,11 +179,26 @@ void TForm1::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TForm1::EnterMenuBar() {
-  // The menu bar takes the keyboard when Alt is pressed and released alone; it watches for just that.
-  QKeyEvent AltDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-  QCoreApplication::sendEvent(this, &AltDown);
-  QKeyEvent AltUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QCoreApplication::sendEvent(this, &AltUp);
+  MainMenu1->setFocus(Qt::MenuBarFocusReason);
+  MainMenu1->setActiveAction(N1);
+}
+
+void TForm1::LeaveMenuBar() {
+  if (!MainMenu1->hasFocus()) return;
+  MainMenu1->setActiveAction(nullptr);
+  if (StringGrid1->isEnabled() && StringGrid1->isVisible())
+    StringGrid1->setFocus(Qt::MenuBarFocusReason);
+  else
+    Canvas->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == MainMenu1 && Event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape && MainMenu1->hasFocus()) {
+    LeaveMenuBar();
+    return true;
+  }
+  return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TForm1::AnnounceShownLabels() {
@@ -196,6 +215,10 @@ void TForm1::RepaintGrid() { StringGrid1->repaint(); }
 void TForm1::SetVisible(TControl Control, bool Visible) {
   QWidget* Target = ControlOf(Control);
   const bool Appears = Visible && Target->isHidden();
+  // The keyboard leaves a grid that goes for the client area, which takes no key. Left to itself, the toolkit
+  // keeps the focus on the hidden grid, then clears it when the grid is disabled, telling a screen reader that the
+  // grid is focused.
+  if (!Visible && Target == StringGrid1 && StringGrid1->hasFocus()) Canvas->setFocus();
   Target->setVisible(Visible);
   UpdateScrollRange();
   if (Appears) AnnounceLabel(LabelOf(Control), false);
@@ -224,7 +247,8 @@ void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
 QLabel* TForm1::LabelOf(TControl Label) const { return qobject_cast<QLabel*>(ControlOf(Label)); }
 
 void TForm1::AnnounceLabel(QLabel* Label, bool WasShown) {
-  if (Label && !Label->text().isEmpty()) Announce(Label, WasShown);
+  // Before the window is first active no reader knows it; the window then reads out what is on screen.
+  if (WasActivated && Label && !Label->text().isEmpty()) Announce(Label, WasShown);
 }
 
 void TForm1::UpdateScrollRange() {

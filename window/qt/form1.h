@@ -47,11 +47,14 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,
   // the result. A screen reader reads it out at once.
   void AnnounceLabel(QLabel* Label, bool WasShown);
-  // The labels on screen that carry news, read out again once the window is active: the first task's statement is
+  // The labels on screen that carry news, read out once the window is first active: the first task's statement is
   // written before a screen reader can know the window.
   void AnnounceShownLabels();
-  // F10 leads through the menu bar as Alt does, as on Windows.
+  // F10 puts the keyboard on "Справка", as on Windows; Enter chooses it and Esc leaves it, and either way the keys
+  // go back to the grid (or, on the result screen, to the client area).
   void EnterMenuBar();
+  void LeaveMenuBar();
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
 
