@@ -24,6 +24,11 @@ def position(row, col):
     return f"строка {row + 1}, столбец {col + 1}."
 
 
+def says(utterance, text):
+    """Orca ends a sentence that has no full stop with one."""
+    return utterance in (text, text + ".")
+
+
 def character(utterance):
     """Orca says a letter or digit with a full stop after it."""
     return utterance[:-1] if len(utterance) == 2 and utterance.endswith(".") else utterance
@@ -54,12 +59,12 @@ class Run:
 
         def said():
             heard = self.orca.utterances()[start:]
-            return heard if ends_with in heard else None
+            end = next((i for i, u in enumerate(heard) if says(u, ends_with)), None)
+            return None if end is None else heard[:end + 1]
         try:
             heard = wait_for(f"Orca to say '{ends_with}' ({name})", said, timeout)
         except AssertionError:
             raise AssertionError(f"{name}: Orca said {self.orca.utterances()[start:]}, never '{ends_with}'")
-        heard = heard[:heard.index(ends_with) + 1]
         self.steps.append((name, heard))
         return heard
 
@@ -71,11 +76,11 @@ def expect(condition, step, heard, what):
 
 def in_order(heard, *wanted):
     at = 0
-    for utterance in wanted:
-        try:
-            at = heard.index(utterance, at) + 1
-        except ValueError:
+    for text in wanted:
+        at = next((i for i in range(at, len(heard)) if says(heard[i], text)), None)
+        if at is None:
             return False
+        at += 1
     return True
 
 
@@ -86,11 +91,11 @@ def play(run):
     # Orca does not know the window until it is active: focusing it is the start here.
     start_at = len(run.orca.utterances())
     run.session.xdotool("windowfocus", "--sync", window)
-    heard = wait_for("the start to be said", lambda: (h := run.orca.utterances()[start_at:]) and
-                     position(0, 0) in h and h)
+    heard = wait_for("Orca to say the first cell", lambda: (h := run.orca.utterances()[start_at:]) and
+                     position(0, 0) in h and h, timeout=30)
     heard = heard[:heard.index(position(0, 0)) + 1]
     run.steps.append(("start", heard))
-    expect(in_order(heard, CAPTION + " frame.", *(f"notification {line}" for line in statement if line),
+    expect(in_order(heard, CAPTION + " frame", *(f"notification {line}" for line in statement if line),
                     position(0, 0)), "start", heard, "not the caption, the statement, then the cell")
     table = run.find(lambda obj: obj.getRole() == pyatspi.ROLE_TABLE).queryTable()
     blank = next(col for col in range(7) if table.getAccessibleAt(0, col).name == "_")
@@ -144,7 +149,7 @@ def play(run):
     heard = run.step("the result screen", [], grade)
     expect(not any("Текст программы" in u or "table" in u for u in heard), "the result screen", heard,
            "the hidden grid is announced")
-    expect(in_order(heard, "notification Всего заданий  2.", "notification Всего ошибок   3.", grade),
+    expect(in_order(heard, "notification Всего заданий  2", "notification Всего ошибок   3", grade),
            "the result screen", heard, "not the three result lines in order")
 
 

@@ -171,11 +171,20 @@ bool TForm1::event(QEvent* Event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event) {
+  AltAlone = Event->key() == Qt::Key_Alt;
   if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier) {
     EnterMenuBar();
     return;
   }
   QMainWindow::keyPressEvent(Event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* Event) {
+  // The menu bar takes the keyboard itself when Alt is released alone, but a screen reader that sees every key
+  // first (Orca) hands the keys back late, and the menu bar lets go again at once. The grid still gets the release.
+  if (Event->key() == Qt::Key_Alt && AltAlone && !MainMenu1->hasFocus()) EnterMenuBar();
+  AltAlone = false;
+  QMainWindow::keyReleaseEvent(Event);
 }
 
 void TForm1::EnterMenuBar() {

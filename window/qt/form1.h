@@ -40,6 +40,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   void resizeEvent(QResizeEvent* Event) override;
   bool event(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
@@ -74,4 +75,6 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   std::array<QWidget*, 7> Controls{};
   bool WasShown = false;
   bool WasActivated = false;
+  // Alt is down and no other key came since.
+  bool AltAlone = false;
 };
