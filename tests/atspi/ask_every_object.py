@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: MIT
 """A real AT-SPI client against the built program: no request may crash it, and what the tree says is true.
 
-Usage: ask_every_object.py PROGRAM   (inside dbus-run-session)
-
+Usage: ask_every_object.py PROGRAM
 In a window smaller than the client area (how it opens without a window manager) and then in one the size of the
 screen, it walks the whole tree, cells included, and asks every object for child -1, childCount and childCount + 1,
 before and after each step of a run: the help shown and hidden, a move, a verdict, the next task, the result screen.
@@ -15,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import DesktopSession, wait_for  # noqa: E402
+from desktop_session import DesktopSession, in_own_session, wait_for  # noqa: E402
 
 SCREEN = (1024, 768)
 TITLE = "Исправьте ошибки в предложенной программе"
@@ -174,6 +173,7 @@ def play(program, maximised):
 
 
 def main():
+    in_own_session()
     program = os.path.abspath(sys.argv[1])
     play(program, maximised=False)
     play(program, maximised=True)

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: MIT
-"""A private desktop for one test: Xvfb on a free display, a runtime folder, the accessibility bus, the program.
+"""A private desktop for one test: a runtime folder, a session bus, Xvfb on a free display, the accessibility bus,
+the program.
 
-Run inside `dbus-run-session`, so that the session bus and everything started on it are the test's own.
+A test script calls in_own_session() first: it runs the script again inside `dbus-run-session`, with the runtime
+folder and home of its own already set, so that the session bus and everything it starts (the accessibility bus
+among them) are the test's own, also beside other tests.
 """
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -23,23 +27,52 @@ def wait_for(what, test, timeout=20.0, step=0.05):
         time.sleep(step)
 
 
+def in_own_session():
+    """Runs this script again inside a session bus of its own and exits with its status; returns inside it."""
+    if os.environ.get("DRILL_TEST_SESSION"):
+        return
+    runtime_dir = tempfile.mkdtemp(prefix="drill-a11y-")
+    os.chmod(runtime_dir, 0o700)
+    env = dict(os.environ, DRILL_TEST_SESSION="1", XDG_RUNTIME_DIR=runtime_dir, HOME=runtime_dir,
+               XDG_CONFIG_HOME=os.path.join(runtime_dir, "config"), XDG_DATA_HOME=os.path.join(runtime_dir, "data"),
+               XDG_CACHE_HOME=os.path.join(runtime_dir, "cache"), LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                 "QT_ACCESSIBILITY", "NO_AT_BRIDGE"):
+        env.pop(name, None)
+    try:
+        status = subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
+    finally:
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+    sys.exit(status)
+
+
+def start_accessibility_bus(env):
+    """The session bus starts the accessibility bus when first asked for its address, with the environment it was
+    given: the test's runtime folder and display, so that tests running side by side keep their buses apart."""
+    pairs = ",".join(f'"{name}","{env[name]}"' for name in ("XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY")
+                     if name in env)
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}"],
+                   env=env, check=True, capture_output=True)
+
+    def ready():
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True)
+        return reply.returncode == 0 and "unix:" in reply.stdout
+    wait_for("the accessibility bus", ready)
+
+
 class DesktopSession:
     """Starts Xvfb and the accessibility bus; start_program() starts the program with accessibility always on."""
 
     def __init__(self, width=1024, height=768):
         self.processes = []
-        self.runtime_dir = tempfile.mkdtemp(prefix="drill-a11y-")
+        # One folder a desktop: a test may open two, one after the other.
+        self.runtime_dir = tempfile.mkdtemp(prefix="desktop-", dir=os.environ["XDG_RUNTIME_DIR"])
         os.chmod(self.runtime_dir, 0o700)
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir, HOME=self.runtime_dir,
-                        XDG_CONFIG_HOME=os.path.join(self.runtime_dir, "config"),
-                        XDG_DATA_HOME=os.path.join(self.runtime_dir, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.runtime_dir, "cache"),
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY", "NO_AT_BRIDGE"):
-            self.env.pop(name, None)
+        self.env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.env["DISPLAY"] = ":" + self._start_xvfb(width, height)
-        # The session bus starts the accessibility bus when first asked for its address.
-        wait_for("the accessibility bus", self._bus_ready)
+        start_accessibility_bus(self.env)
 
     def _start_xvfb(self, width, height):
         read_fd, write_fd = os.pipe()
@@ -55,11 +88,6 @@ class DesktopSession:
             display += chunk
         os.close(read_fd)
         return display.decode().strip()
-
-    def _bus_ready(self):
-        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True)
-        return reply.returncode == 0 and "unix:" in reply.stdout
 
     def start(self, args, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)

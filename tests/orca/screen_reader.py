@@ -31,7 +31,7 @@ class Orca:
             f.write(SPEECHD_CONF)
         open(os.path.join(config, "modules", "espeak-ng.conf"), "w").close()
         # Orca looks for the dispatcher here; started by hand, it is ours, not one spawned with the system's settings.
-        socket = os.path.join(home, "speech-dispatcher", "speechd.sock")
+        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         os.makedirs(os.path.dirname(socket))
         session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-m", "/usr/lib/speech-dispatcher-modules",
                        "-S", socket, "-L", config])

@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Plays a run of the built program with the real Orca listening, and checks what Orca says at every step.
 
-Usage: speak_a_run.py PROGRAM [LOG_COPY]   (inside dbus-run-session)
-
+Usage: speak_a_run.py PROGRAM [LOG_COPY]
 Orca runs headless (speech-dispatcher on the null sound device); every utterance is a "SPEECH OUTPUT" line of its
 debug log. The keys are real X keys (xdotool); after each, the test waits for the utterance that ends what should
 be said and checks everything said since the key. LOG_COPY keeps Orca's log.
@@ -14,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import CAPTION, DesktopSession, wait_for  # noqa: E402
+from desktop_session import CAPTION, DesktopSession, in_own_session, wait_for  # noqa: E402
 from screen_reader import Orca  # noqa: E402
 
 FIRST_LINE = "program zadacha;"  # every exercise's first line
@@ -154,6 +153,7 @@ def play(run):
 
 
 def main():
+    in_own_session()
     program = os.path.abspath(sys.argv[1])
     session = DesktopSession()
     os.environ.update(session.env)
