@@ -109,7 +109,8 @@ QString TGridCellAccessible::text(QAccessible::Text Text) const {
   switch (Text) {
     case QAccessible::Name: return Grid->Cell(Col, Row);
     case QAccessible::Description:
-      return Numbered(drill::layout::GridRowWord, Row) + ", " + Numbered(drill::layout::GridColumnWord, Col);
+      return Numbered(drill::layout::GridRowWord, Row) + QString::fromUtf8(drill::layout::GridPositionSeparator) +
+             Numbered(drill::layout::GridColumnWord, Col);
     default: return {};
   }
 }
