@@ -15,8 +15,8 @@ import importlib.util
 import sys
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+definition = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(definition)
 loader.exec_module(launcher)
 
 

@@ -8,6 +8,7 @@ debug log. The keys are real X keys (xdotool); after each, the test waits for th
 be said and checks everything said since the key. LOG_COPY keeps Orca's log.
 """
 import os
+import re
 import shutil
 import sys
 
@@ -17,6 +18,18 @@ from desktop_session import CAPTION, DesktopSession, in_own_session, wait_for  #
 from screen_reader import Orca  # noqa: E402
 
 FIRST_LINE = "program zadacha;"  # every exercise's first line
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "catalogue.cpp")
+
+
+def hidden_character(shown):
+    """The character under the one blank of a shown line, from the exercise catalogue's lines."""
+    with open(CATALOGUE, encoding="utf-8") as f:
+        lines = re.findall(r'"([^"]*)"', f.read())
+    blank = shown.index("_")
+    for line in lines:
+        if len(line) == len(shown) and all(a == b for i, (a, b) in enumerate(zip(line, shown)) if i != blank):
+            return line[blank]
+    raise AssertionError(f"no line of the catalogue reads '{shown}'")
 
 
 def position(row, col):
@@ -43,18 +56,30 @@ class Run:
             desktop = self.pyatspi.Registry.getDesktop(0)
             return next((a for a in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
                          if a is not None and a.get_process_id() == self.session.program.pid), None)
-        return self.pyatspi.findDescendant(wait_for("the program on the bus", app), test)
+        # Breadth first, and not among the 800 cells of the table.
+        queue = [wait_for("the program on the bus", app)]
+        while queue:
+            obj = queue.pop(0)
+            if test(obj):
+                return obj
+            if obj.getRole() != self.pyatspi.ROLE_TABLE:
+                queue.extend(child for child in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if child)
+        return None
 
     def label_text(self, number):
+        """What the label shows, through its text interface, which no cache stands in front of."""
         label = self.find(lambda obj: obj.getRole() == self.pyatspi.ROLE_NOTIFICATION and
                           obj.getIndexInParent() == number - 1)
-        return label.name
+        return label.queryText().getText(0, -1)
 
-    def step(self, name, keys, ends_with, timeout=20):
-        """Presses the keys and returns what Orca said from the first key until it said ends_with."""
-        start = len(self.orca.utterances())
+    def step(self, name, keys, ends_with, timeout=20, typed=None, record=True, since=None):
+        """Presses the keys (or types the text) and returns what Orca said from then (or from the utterance since)
+        until it said ends_with."""
+        start = len(self.orca.utterances()) if since is None else since
         for key in keys:
             self.session.xdotool("key", key)
+        if typed:
+            self.session.xdotool("type", "--delay", "0", typed)
 
         def said():
             heard = self.orca.utterances()[start:]
@@ -64,8 +89,24 @@ class Run:
             heard = wait_for(f"Orca to say '{ends_with}' ({name})", said, timeout)
         except AssertionError:
             raise AssertionError(f"{name}: Orca said {self.orca.utterances()[start:]}, never '{ends_with}'")
-        self.steps.append((name, heard))
+        if record:
+            self.steps.append((name, heard))
         return heard
+
+    def move_to(self, start, row, col):
+        """Arrow keys from the cell start to (row, col), each move said."""
+        at_row, at_col = start
+        while (at_row, at_col) != (row, col):
+            if at_row != row:
+                at_row += 1 if row > at_row else -1
+                key = "Down" if row > start[0] else "Up"
+            else:
+                at_col += 1 if col > at_col else -1
+                key = "Right" if col > start[1] else "Left"
+            self.step("a move", [key], position(at_row, at_col), record=False)
+
+    def statement(self):
+        return [line for line in (self.label_text(number) for number in (2, 3, 4)) if line]
 
 
 def expect(condition, step, heard, what):
@@ -86,7 +127,7 @@ def in_order(heard, *wanted):
 def play(run):
     pyatspi = run.pyatspi
     window = run.session.window()
-    statement = [run.label_text(2), run.label_text(3)]
+    statement = run.statement()
     # Orca does not know the window until it is active: focusing it is the start here.
     start_at = len(run.orca.utterances())
     run.session.xdotool("windowfocus", "--sync", window)
@@ -107,6 +148,20 @@ def play(run):
     heard = run.step("a move", ["Right"], position(0, 1))
     expect(character(heard[-2]) == ("_" if blank == 1 else FIRST_LINE[1]), "a move", heard,
            "the new cell's character is not said before its position")
+
+    # The other lines first, each blank found through the tree; the first line's blank is restored last.
+    lines = [row for row in range(20) if any(table.getAccessibleAt(row, col).name for col in range(40))]
+    at = (0, 1)
+    for row in lines[1:]:
+        shown = "".join(table.getAccessibleAt(row, col).name for col in range(40))
+        col = shown.index("_")
+        run.move_to(at, row, col)
+        at = (row, col)
+        right = hidden_character(shown)
+        heard = run.step("the right key", [], position(row, col), typed=right, record=False)
+        expect(character(heard[-2]) == right, "the right key", heard, "the restored character is not said")
+    run.step("Ctrl+Home", ["ctrl+Home"], position(0, 0), record=False)
+    run.move_to((0, 0), 0, 1)
     # To a visible cell beside the blank, where a wrong key shows "_".
     visible = blank + 1 if blank < 6 else blank - 1
     for col in range(2, visible + 1):
@@ -119,36 +174,41 @@ def play(run):
     for col in (range(visible - 1, blank - 1, -1) if visible > blank else range(visible + 1, blank + 1)):
         run.step("a move", ["Left" if visible > blank else "Right"], position(0, col))
     # Ignored keys say nothing but Orca's echo of the key: everything up to the right key's echo is echo.
-    heard = run.step("ignored keys, then the right key", ["Cyrillic_ya", "space", "Z", hidden], position(0, blank))
+    heard = run.step("ignored keys, then the right key on the last blank", ["Cyrillic_ya", "space", "Z", hidden],
+                     "notification Правильно !")
     echo_of_right = heard.index(hidden + " ")
     echoes = {"я ", "space ", "left shift ", "Z "}
     expect(set(heard[:echo_of_right]) <= echoes, "ignored keys", heard, "an ignored key said more than its echo")
-    expect(character(heard[-2]) == hidden, "the right key", heard, "the restored character is not said")
+    expect(in_order(heard[echo_of_right:], hidden, position(0, blank), "notification Правильно !"), "the right key",
+           heard, "not the restored character, its position, then the verdict")
+    at = (0, blank)
+    said_verdict = len(run.orca.utterances())
 
-    heard = run.step("Esc: the verdict", ["Escape"], "notification Ошибка !!")
-    heard = run.step("Esc again in the pause: the verdict again", ["Escape"], "notification Ошибка !!")
 
     wait_for("the next task", lambda: run.label_text(2) not in statement)
-    following = [line for line in (run.label_text(2), run.label_text(3)) if line]
-    heard = run.step("the next task", [], f"notification {following[-1]}")
+    following = run.statement()
+    heard = run.step("the next task", [], f"notification {following[-1]}", since=said_verdict)
     expect(in_order(heard, *(f"notification {line}" for line in following)), "the next task", heard,
            "not the next statement")
 
     heard = run.step("F10: the help item", ["F10"], "Справка.")
     memo = run.find(lambda obj: obj.getRole() == pyatspi.ROLE_TEXT and obj.name == "Справка")
-    heard = run.step("Enter: the help shown, the keys back with the grid", ["Return"], position(0, blank))
+    heard = run.step("Enter: the help shown, the keys back with the grid", ["Return"], position(*at))
     wait_for("the help shown", lambda: pyatspi.STATE_SHOWING in memo.getState().getStates())
-    heard = run.step("a move with the help shown", ["Down"], position(1, blank))
+    moved = (at[0] - 1, at[1]) if at[0] else (1, at[1])
+    heard = run.step("a move with the help shown", ["Up" if at[0] else "Down"], position(*moved))
     heard = run.step("Alt: the help item", ["alt"], "Справка.")
-    heard = run.step("Enter: the help hidden", ["Return"], position(1, blank))
+    heard = run.step("Enter: the help hidden", ["Return"], position(*moved))
     wait_for("the help hidden", lambda: pyatspi.STATE_SHOWING not in memo.getState().getStates())
 
-    heard = run.step("Esc: the last verdict", ["Escape"], "notification Ошибка !!")
+    heard = run.step("Esc: the verdict", ["Escape"], "notification Ошибка !!")
+    # Orca drops an event that repeats one still queued: the second Esc comes once the first is said.
+    heard = run.step("Esc again in the pause: the verdict again", ["Escape"], "notification Ошибка !!")
     grade = "notification Результат не засчитывается\xa0"
     heard = run.step("the result screen", [], grade)
     expect(not any("Текст программы" in u or "table" in u for u in heard), "the result screen", heard,
            "the hidden grid is announced")
-    expect(in_order(heard, "notification Всего заданий  2", "notification Всего ошибок   3", grade),
+    expect(in_order(heard, "notification Всего заданий  2", "notification Всего ошибок   2", grade),
            "the result screen", heard, "not the three result lines in order")
 
 
