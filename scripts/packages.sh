@@ -28,6 +28,11 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps python3 valgrind)
 PACKAGING_PACKAGES=(dpkg-dev lintian)
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream qt6-base-private-dev)
 
+# The screen-reader tests: a real AT-SPI client, the real Orca speaking through speech-dispatcher into the null sound
+# device, and the program on a headless Wayland compositor.
+SCREEN_READER_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xvfb xdotool weston qt6-wayland)
+
 # The Windows build: the 32-bit MinGW-w64 cross compilers; its tests play the program under Wine on Xvfb, one of
 # them with real X keys from xdotool, sent by a Python driver.
 WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686 librsvg2-bin icoutils)
@@ -61,4 +66,4 @@ WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-trio-websoc
 
 # Everything that building and running the whole test suite needs: the test command and the sanitizer stage.
 SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
-  "${DESKTOP_TEST_PACKAGES[@]}" "${BENCH_BUILD_PACKAGES[@]}")
+  "${DESKTOP_TEST_PACKAGES[@]}" "${BENCH_BUILD_PACKAGES[@]}" "${SCREEN_READER_TEST_PACKAGES[@]}")

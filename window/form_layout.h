@@ -73,11 +73,14 @@ constexpr std::array<const char*, 10> HelpLines = {
 constexpr const char* HelpMenuCaption = "Справка";
 constexpr int PauseMilliseconds = 1000;
 
-// What a screen reader is told besides the captions, which are the labels' names. A cell's position is said as
-// "строка 3, столбец 5", counted from 1 like the lines and characters of the program.
+// What a screen reader is told besides the captions, which are the labels' names. A cell's name is its character;
+// its description its position, said as "строка 3, столбец 5", counted from 1 like the lines and characters of the
+// program. Every accepted key is read out as the current cell's new character, also when that stays "_" (a wrong
+// key on a blank); a key the engine ignores is not read out.
 constexpr const char* GridAccessibleName = "Текст программы";
 constexpr const char* GridRowWord = "строка";
 constexpr const char* GridColumnWord = "столбец";
+constexpr const char* GridPositionSeparator = ", ";
 constexpr const char* VerdictAccessibleDescription = "Итог проверки ответа";
 
 }  // namespace drill::layout

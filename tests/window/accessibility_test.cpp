@@ -5,6 +5,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "catalogue.h"
@@ -204,6 +205,154 @@ TEST_F(Accessibility, TypingTellsTheCellsNewCharacter) {
   Changes = HeardOf(QAccessible::NameChanged);
   ASSERT_EQ(Changes.size(), 1u);
   EXPECT_EQ(Changes[0].Name, "_");
+}
+
+// AT-SPI readers skip a name change of a table cell and a focus event for the object they are on: what a key wrote
+// reaches them as the current cell focused anew, a new object, also when the character stayed the same.
+TEST_F(Accessibility, EveryAcceptedKeyRefocusesTheCurrentCellAsANewObject) {
+  Open(1);
+  int BlankCol = 0;
+  while (CellText(BlankCol, 0) != "_") ++BlankCol;
+  ArrowTo(BlankCol, 0);
+  LastFocus();
+  struct TCase {
+    QString Key;
+    bool Announced;
+    QString Shown;
+  };
+  const QString Right(QChar(drill::SourceLines[1].Char(BlankCol + 1)));
+  for (const TCase& Case : {TCase{"9", true, "_"}, TCase{"9", true, "_"}, TCase{"Я", false, "_"}, TCase{" ", false, "_"},
+                            TCase{"Z", false, "_"}, TCase{Right, true, Right}}) {
+    QAccessibleInterface* Before = Of(Grid)->focusChild();
+    ASSERT_NE(Before, nullptr);
+    const QAccessible::Id BeforeId = QAccessible::uniqueId(Before);
+    Heard.clear();
+    TypeText(Case.Key);
+    const auto Focus = HeardOf(QAccessible::Focus);
+    EXPECT_EQ(CellText(BlankCol, 0), Case.Shown) << Case.Key.toStdString();
+    if (!Case.Announced) {
+      EXPECT_TRUE(Focus.empty()) << Case.Key.toStdString();
+      EXPECT_EQ(QAccessible::uniqueId(Of(Grid)->focusChild()), BeforeId) << Case.Key.toStdString();
+      continue;
+    }
+    ASSERT_EQ(Focus.size(), 1u) << Case.Key.toStdString();
+    EXPECT_EQ(Focus[0].Name, Case.Shown) << Case.Key.toStdString();
+    EXPECT_EQ(Focus[0].Row, 0) << Case.Key.toStdString();
+    EXPECT_EQ(Focus[0].Col, BlankCol) << Case.Key.toStdString();
+    QAccessibleInterface* After = Of(Grid)->focusChild();
+    ASSERT_NE(After, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(After), BeforeId) << Case.Key.toStdString();
+    EXPECT_TRUE(After->state().focused) << Case.Key.toStdString();
+  }
+}
+
+TEST_F(Accessibility, LabelsOfferTheirTextAndShowOnlyWhatTheyShow) {
+  Open(3);
+  struct TCase {
+    QLabel* Label;
+    bool Showing;
+  };
+  // Label4 is empty for a statement of two lines, Label5 before any verdict.
+  for (const TCase& Case : {TCase{Label1, true}, TCase{Label2, true}, TCase{Label4, false}, TCase{Label5, false}}) {
+    QAccessibleTextInterface* Text = Of(Case.Label)->textInterface();
+    ASSERT_NE(Text, nullptr) << Case.Label->objectName().toStdString();
+    EXPECT_EQ(Text->text(0, Text->characterCount()), Case.Label->text());
+    EXPECT_EQ(Text->characterCount(), Case.Label->text().size());
+    EXPECT_EQ(!Of(Case.Label)->state().invisible, Case.Showing) << Case.Label->objectName().toStdString();
+  }
+  QAccessibleTextInterface* Title = Of(Label1)->textInterface();
+  // Whatever range a reader asks for.
+  EXPECT_EQ(Title->text(-5, 9), "Исправьте");
+  EXPECT_EQ(Title->text(32, 1000), "программе");
+  EXPECT_EQ(Title->text(50, 40), "");
+  EXPECT_TRUE(Title->characterRect(-1).isNull());
+  EXPECT_TRUE(Title->characterRect(1000).isNull());
+  const QRect First = Title->characterRect(0);
+  EXPECT_EQ(Title->offsetAtPoint(First.center()), 0);
+  int Start = -1, End = -1;
+  EXPECT_EQ(Title->textAtOffset(11, QAccessible::WordBoundary, &Start, &End), "ошибки");
+  EXPECT_EQ(std::make_pair(Start, End), std::make_pair(10, 16));
+}
+
+TEST_F(Accessibility, TheTableSelectsItsCurrentCellAlone) {
+  Open(1);
+  Click(4, 2);
+  QAccessibleTableInterface* Table = this->Table();
+  EXPECT_EQ(Table->selectedCellCount(), 1);
+  ASSERT_EQ(Table->selectedCells().size(), 1);
+  EXPECT_EQ(Table->selectedCells()[0], Table->cellAt(2, 4));
+  EXPECT_TRUE(Table->cellAt(2, 4)->tableCellInterface()->isSelected());
+  EXPECT_FALSE(Table->cellAt(2, 5)->tableCellInterface()->isSelected());
+  // A row or a column is selected when all its cells are.
+  EXPECT_EQ(Table->selectedRowCount(), 0);
+  EXPECT_EQ(Table->selectedColumnCount(), 0);
+}
+
+// The client area holds its viewport and both scroll bars, shown or not, so that no count a reader read goes
+// stale; asked out of range, it answers nothing.
+TEST_F(Accessibility, TheClientAreaKeepsItsChildrenWhateverTheSize) {
+  Open(1);
+  QAccessibleInterface* Area = Of(ClientArea);
+  for (QSize Size : {QSize(1024, 768), QSize(300, 200), QSize(100, 100)}) {
+    Form->resize(Size);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Area->childCount(), 3);
+    for (int Index : {-1, 3, 4}) EXPECT_EQ(Area->child(Index), nullptr) << Index;
+    for (int Index = 0; Index < 3; ++Index) {
+      ASSERT_NE(Area->child(Index), nullptr);
+      EXPECT_EQ(Area->indexOfChild(Area->child(Index)), Index);
+      EXPECT_EQ(Area->child(Index)->parent(), Area);
+    }
+  }
+}
+
+TEST_F(Accessibility, TheHiddenGridIsNotSaidToHaveTheFocus) {
+  Open(4);
+  Key(Qt::Key_Escape);
+  EndPause(1);
+  Key(Qt::Key_Escape);
+  Heard.clear();
+  EndPause();
+  for (const TAnnouncement& Focus : HeardOf(QAccessible::Focus)) EXPECT_NE(Focus.Object, Grid);
+  EXPECT_FALSE(Of(Grid)->state().focused);
+  EXPECT_FALSE(Of(Grid)->state().focusable);
+  EXPECT_EQ(Of(Grid)->focusChild(), nullptr);
+  EXPECT_FALSE(Table()->cellAt(0, 0)->state().focused);
+}
+
+// The first statement is written in the show event, before a reader can know the window: it is read out, once,
+// when the window is first active.
+TEST_F(Accessibility, TheFirstStatementIsReadOutOnceTheWindowIsActive) {
+  Open(4);
+  ASSERT_TRUE(Form->isActiveWindow());
+  const std::vector<QString> Statement = {"Определите результат целочисленного деления 27 на a=4 и",
+                                          "остаток от деления 27 на b=2."};
+  EXPECT_EQ(Alerts(), Statement);
+  // The toolkit reports the labels shown with the window, when they are still empty.
+  std::vector<QString> Shown = NotificationsShown();
+  Shown.erase(std::remove(Shown.begin(), Shown.end(), QString()), Shown.end());
+  EXPECT_EQ(Shown, Statement);
+  Heard.clear();
+  QEvent Activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(Form.get(), &Activate);
+  EXPECT_TRUE(NotificationsShown().empty()) << "only the first activation";
+}
+
+// F10 leads through the menu bar as Alt does; Enter then shows or hides the help, and the keys go back to the grid.
+TEST_F(Accessibility, F10AndEnterToggleTheHelp) {
+  Open(1);
+  for (bool Shown : {true, false}) {
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(MainMenu1->hasFocus());
+    EXPECT_EQ(MainMenu1->activeAction(), N1);
+    QTest::keyClick(MainMenu1, Qt::Key_Return);
+    EXPECT_EQ(Memo1->isVisible(), Shown);
+    EXPECT_TRUE(Grid->hasFocus());
+  }
+  Key(Qt::Key_F10);
+  QTest::keyClick(MainMenu1, Qt::Key_Escape);
+  EXPECT_TRUE(Grid->hasFocus());
+  EXPECT_FALSE(Memo1->isVisible());
 }
 
 TEST_F(Accessibility, EveryVerdictIsAnnounced) {

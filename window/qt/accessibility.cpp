@@ -2,30 +2,25 @@
 #include "accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QScrollArea>
 
+#include "client_area_accessible.h"
 #include "grid_accessible.h"
-#include "string_grid.h"
+#include "label_accessible.h"
 #include "live_label.h"
+#include "string_grid.h"
 
 namespace {
-
-class TNotificationAccessible final : public QAccessibleWidget {
- public:
-  explicit TNotificationAccessible(QLabel* Label) : QAccessibleWidget(Label, QAccessible::Notification) {}
-
-  QString text(QAccessible::Text Text) const override {
-    if (Text == QAccessible::Name && widget()->accessibleName().isEmpty())
-      return static_cast<QLabel*>(widget())->text();
-    return QAccessibleWidget::text(Text);
-  }
-};
 
 QAccessibleInterface* MakeInterface(const QString& ClassName, QObject* Object) {
   if (ClassName == QLatin1String(TStringGrid::staticMetaObject.className()))
     return new TStringGridAccessible(static_cast<TStringGrid*>(Object));
   if (ClassName == QLatin1String(TLiveLabel::staticMetaObject.className()))
-    return new TNotificationAccessible(static_cast<TLiveLabel*>(Object));
+    return new TLabelAccessible(static_cast<QLabel*>(Object), QAccessible::Notification);
+  if (ClassName == QLatin1String(QLabel::staticMetaObject.className()))
+    return new TLabelAccessible(static_cast<QLabel*>(Object), QAccessible::StaticText);
+  if (ClassName == QLatin1String(QScrollArea::staticMetaObject.className()))
+    return new TClientAreaAccessible(static_cast<QScrollArea*>(Object));
   return nullptr;
 }
 

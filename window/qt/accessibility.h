@@ -3,8 +3,9 @@
 
 class QWidget;
 
-// What a screen reader gets beyond the toolkit's own interfaces: the grid as a table of character cells, and the
-// labels the program writes (TLiveLabel) as notifications. Installed once for the application.
+// What a screen reader gets beyond the toolkit's own interfaces: the grid as a table of character cells, the labels
+// with their text (those the program writes, TLiveLabel, as notifications), and the client area with children that
+// do not come and go. Installed once for the application.
 void InstallAccessibleInterfaces();
 
 // Asks a screen reader to read the widget out now, wherever the keyboard focus is. Readers differ in what they take

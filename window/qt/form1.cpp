@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -73,7 +74,11 @@ TForm1::TForm1() {
   MainMenu1->setNativeMenuBar(false);
   N1 = MainMenu1->addAction(QString::fromUtf8(layout::HelpMenuCaption));
   N1->setObjectName("N1");
-  connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+  connect(N1, &QAction::triggered, this, [this] {
+    N1Click();
+    LeaveMenuBar();
+  });
+  MainMenu1->installEventFilter(this);
   setMenuBar(MainMenu1);
 
   ClientArea = new QScrollArea(this);
@@ -157,6 +162,59 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
   QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall);
 }
 
+bool TForm1::event(QEvent* Event) {
+  if (Event->type() == QEvent::WindowActivate && !WasActivated) {
+    WasActivated = true;
+    AnnounceShownLabels();
+  }
+  return QMainWindow::event(Event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* Event) {
+  AltAlone = Event->key() == Qt::Key_Alt;
+  if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier) {
+    EnterMenuBar();
+    return;
+  }
+  QMainWindow::keyPressEvent(Event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* Event) {
+  // The menu bar takes the keyboard itself when Alt is released alone, but a screen reader that sees every key
+  // first (Orca) hands the keys back late, and the menu bar lets go again at once. The grid still gets the release.
+  if (Event->key() == Qt::Key_Alt && AltAlone && !MainMenu1->hasFocus()) EnterMenuBar();
+  AltAlone = false;
+  QMainWindow::keyReleaseEvent(Event);
+}
+
+void TForm1::EnterMenuBar() {
+  MainMenu1->setFocus(Qt::MenuBarFocusReason);
+  MainMenu1->setActiveAction(N1);
+}
+
+void TForm1::LeaveMenuBar() {
+  if (!MainMenu1->hasFocus()) return;
+  MainMenu1->setActiveAction(nullptr);
+  if (StringGrid1->isEnabled() && StringGrid1->isVisible())
+    StringGrid1->setFocus(Qt::MenuBarFocusReason);
+  else
+    Canvas->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == MainMenu1 && Event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape && MainMenu1->hasFocus()) {
+    LeaveMenuBar();
+    return true;
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TForm1::AnnounceShownLabels() {
+  for (QLabel* Label : {Label2, Label3, Label4, Label5})
+    if (!Label->isHidden()) AnnounceLabel(Label, true);
+}
+
 void TForm1::SetCellText(int ACol, int ARow, const std::string& Text) {
   StringGrid1->SetCell(ACol, ARow, FromWindows1251(Text));
 }
@@ -166,6 +224,10 @@ void TForm1::RepaintGrid() { StringGrid1->repaint(); }
 void TForm1::SetVisible(TControl Control, bool Visible) {
   QWidget* Target = ControlOf(Control);
   const bool Appears = Visible && Target->isHidden();
+  // The keyboard leaves a grid that goes for the client area, which takes no key. Left to itself, the toolkit
+  // keeps the focus on the hidden grid, then clears it when the grid is disabled, telling a screen reader that the
+  // grid is focused.
+  if (!Visible && Target == StringGrid1 && StringGrid1->hasFocus()) Canvas->setFocus();
   Target->setVisible(Visible);
   UpdateScrollRange();
   if (Appears) AnnounceLabel(LabelOf(Control), false);
@@ -194,7 +256,8 @@ void TForm1::SetTimer1Enabled(bool Enabled) { Timer1->SetEnabled(Enabled); }
 QLabel* TForm1::LabelOf(TControl Label) const { return qobject_cast<QLabel*>(ControlOf(Label)); }
 
 void TForm1::AnnounceLabel(QLabel* Label, bool WasShown) {
-  if (Label && !Label->text().isEmpty()) Announce(Label, WasShown);
+  // Before the window is first active no reader knows it; the window then reads out what is on screen.
+  if (WasActivated && Label && !Label->text().isEmpty()) Announce(Label, WasShown);
 }
 
 void TForm1::UpdateScrollRange() {

@@ -38,6 +38,9 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
@@ -45,6 +48,14 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   // What the engine writes on a shown label, and a label it shows, is news: the statement of a new task, a verdict,
   // the result. A screen reader reads it out at once.
   void AnnounceLabel(QLabel* Label, bool WasShown);
+  // The labels on screen that carry news, read out once the window is first active: the first task's statement is
+  // written before a screen reader can know the window.
+  void AnnounceShownLabels();
+  // F10 puts the keyboard on "Справка", as on Windows; Enter chooses it and Esc leaves it, and either way the keys
+  // go back to the grid (or, on the result screen, to the client area).
+  void EnterMenuBar();
+  void LeaveMenuBar();
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
 
@@ -63,4 +74,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   // The controls the engine names, in the order of drill::TControl.
   std::array<QWidget*, 7> Controls{};
   bool WasShown = false;
+  bool WasActivated = false;
+  // Alt is down and no other key came since.
+  bool AltAlone = false;
 };

@@ -56,7 +56,25 @@ QAccessibleInterface* TStringGridAccessible::childAt(int X, int Y) const {
 }
 
 QAccessibleInterface* TStringGridAccessible::focusChild() const {
-  return Grid()->hasFocus() ? cellAt(Grid()->Row(), Grid()->Col()) : nullptr;
+  return Grid()->hasFocus() && Grid()->isEnabled() && Grid()->isVisible() ? cellAt(Grid()->Row(), Grid()->Col())
+                                                                          : nullptr;
+}
+
+QAccessible::State TStringGridAccessible::state() const {
+  QAccessible::State State = QAccessibleWidget::state();
+  // The toolkit keeps the focus on a widget while it is being hidden and disabled, and says so.
+  if (!Grid()->isEnabled() || !Grid()->isVisible()) {
+    State.focusable = false;
+    State.focused = false;
+  }
+  return State;
+}
+
+void TStringGridAccessible::RenewCell(int Index) {
+  if (Index < 0 || Index >= childCount()) return;
+  QAccessible::Id& Id = CellIds[static_cast<std::size_t>(Index)];
+  if (Id) QAccessible::deleteAccessibleInterface(Id);
+  Id = 0;
 }
 
 QAccessibleInterface* TStringGridAccessible::cellAt(int Row, int Column) const {
@@ -91,7 +109,8 @@ QString TGridCellAccessible::text(QAccessible::Text Text) const {
   switch (Text) {
     case QAccessible::Name: return Grid->Cell(Col, Row);
     case QAccessible::Description:
-      return Numbered(drill::layout::GridRowWord, Row) + ", " + Numbered(drill::layout::GridColumnWord, Col);
+      return Numbered(drill::layout::GridRowWord, Row) + QString::fromUtf8(drill::layout::GridPositionSeparator) +
+             Numbered(drill::layout::GridColumnWord, Col);
     default: return {};
   }
 }
@@ -108,10 +127,11 @@ QAccessible::State TGridCellAccessible::state() const {
     State.invalid = true;
     return State;
   }
-  State.focusable = true;
+  const bool Usable = Grid->isVisible() && Grid->isEnabled();
+  State.focusable = Usable;
   State.selectable = true;
   State.selected = isSelected();
-  State.focused = State.selected && Grid->hasFocus();
+  State.focused = State.selected && Usable && Grid->hasFocus();
   const QRect Inside = Grid->rect().adjusted(1, 1, -1, -1);
   State.invisible = !Grid->isVisible() || !Inside.intersects(Grid->CellRect(Col, Row));
   State.offscreen = State.invisible;

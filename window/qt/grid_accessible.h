@@ -10,7 +10,7 @@
 class TStringGrid;
 
 // The grid as a screen reader sees it: a table of 40 × 20 cells, each named by its character, with the current
-// cell as the focused child.
+// cell as the focused child and the one selected cell. Hidden or disabled, the grid and its cells take no focus.
 class TStringGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit TStringGridAccessible(TStringGrid* Grid);
@@ -22,6 +22,12 @@ class TStringGridAccessible final : public QAccessibleWidget, public QAccessible
   int indexOfChild(const QAccessibleInterface* Child) const override;
   QAccessibleInterface* childAt(int X, int Y) const override;
   QAccessibleInterface* focusChild() const override;
+  QAccessible::State state() const override;
+
+  // Drops the cell's interface, so that the cell is a new object to a reader from now on. Readers skip a focus
+  // event for the object they are on, and those of AT-SPI (Orca) ignore a table cell's change of name: a cell
+  // written by a key is announced as a new focused object, even when its character stayed the same.
+  void RenewCell(int Index);
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }

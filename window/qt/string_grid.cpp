@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include <cstdlib>
 
 #include "charset.h"
+#include "grid_accessible.h"
 #include "qt_text.h"
 
 using drill::grid::TCell;
@@ -35,10 +37,14 @@ TStringGrid::TStringGrid(int ColCount, int RowCount, int ColWidth, int RowHeight
 void TStringGrid::SetCell(int ACol, int ARow, const QString& Text) {
   if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows) return;
   QString& Cell = Cells[static_cast<std::size_t>(CellIndex(ACol, ARow))];
-  if (Cell == Text) return;
-  Cell = Text;
-  update(CellRect(ACol, ARow));
-  NotifyAccessible(QAccessible::NameChanged, ACol, ARow);
+  if (Cell != Text) {
+    Cell = Text;
+    update(CellRect(ACol, ARow));
+    NotifyAccessible(QAccessible::NameChanged, ACol, ARow);
+  }
+  // What a key writes into the current cell is read out, also when the character stays the same (a wrong key on a
+  // blank shows the blank again): the student hears what the key did.
+  if (Typing && ACol == Col() && ARow == Row() && hasFocus()) AnnounceWrittenCell();
 }
 
 QString TStringGrid::Cell(int ACol, int ARow) const {
@@ -118,6 +124,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
     QWidget::keyPressEvent(Event);
     return;
   }
+  const QScopedValueRollback KeyBeingTyped(Typing, true);
   for (std::uint8_t Code : Windows1251Codes(Event->text()))
     if (OnKeyPress) OnKeyPress(Code);
 }
@@ -169,6 +176,13 @@ void TStringGrid::focusInEvent(QFocusEvent* Event) {
   QMetaObject::invokeMethod(
       this, [this] { if (hasFocus()) NotifyAccessible(QAccessible::Focus, Col(), Row()); },
       Qt::QueuedConnection);
+}
+
+void TStringGrid::AnnounceWrittenCell() {
+  if (!QAccessible::isActive()) return;
+  if (auto* Table = dynamic_cast<TStringGridAccessible*>(QAccessible::queryAccessibleInterface(this)))
+    Table->RenewCell(CellIndex(Col(), Row()));
+  NotifyAccessible(QAccessible::Focus, Col(), Row());
 }
 
 void TStringGrid::NotifyAccessible(QAccessible::Event Type, int ACol, int ARow) {

@@ -15,7 +15,8 @@
 // character is reported through OnKeyPress as its Windows-1251 code (Esc as 27), and a character the code page
 // lacks is dropped. Arrow keys, Home, End, the page keys, the wheel and clicks move the current cell, reporting
 // it through OnSelectCell first; the grid scrolls by whole cells to keep the current cell in view. A screen reader
-// hears of every changed cell and of the current cell as the focus moves (see grid_accessible.h).
+// hears of every changed cell, of the current cell as the focus moves, and of what a key wrote into the current cell
+// (see grid_accessible.h).
 class TStringGrid final : public QWidget {
   Q_OBJECT
 
@@ -58,6 +59,8 @@ class TStringGrid final : public QWidget {
   void MoveCurrent(drill::grid::TCell Cell);
   // Tells a screen reader about one cell: its character changed, or it became the focused one.
   void NotifyAccessible(QAccessible::Event Type, int ACol, int ARow);
+  // Tells a screen reader what the key being handled wrote into the current cell.
+  void AnnounceWrittenCell();
   QRect Inside() const;
 
   const int Cols;
@@ -68,4 +71,6 @@ class TStringGrid final : public QWidget {
   std::vector<QString> Cells;
   QColor Background = Qt::white;
   QColor TextColor = Qt::black;
+  // While a typed key is handed to OnKeyPress.
+  bool Typing = false;
 };
