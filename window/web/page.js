@@ -87,7 +87,35 @@ Module.drillPage = (function () {
     grid.addEventListener('keyup', onGridKeyUp);
     grid.addEventListener('mousedown', onGridMouse);
     grid.addEventListener('wheel', onGridWheel, { passive: false });
+    if ('EditContext' in window) takeComposition(grid);
     return grid;
+  }
+
+  // An input method composes in the grid through an edit context, which leaves the grid its focus and its role:
+  // what the method commits is typed, character by character; what it shows while composing is not.
+  function takeComposition(element) {
+    const edit = new EditContext();
+    element.editContext = edit;
+    let composing = false;
+    const forget = () => {
+      edit.updateText(0, edit.text.length, '');
+      edit.updateSelection(0, 0);
+    };
+    const typeText = (text) => {
+      for (const character of text) Module._drill_grid_char(character.codePointAt(0));
+    };
+    edit.addEventListener('compositionstart', () => { composing = true; });
+    edit.addEventListener('compositionend', (event) => {
+      composing = false;
+      forget();
+      typeText(event.data);
+    });
+    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text.
+    edit.addEventListener('textupdate', (event) => {
+      if (composing) return;
+      forget();
+      if (Array.from(event.text).length === 1) typeText(event.text);
+    });
   }
 
   function makeMemo(control) {
