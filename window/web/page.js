@@ -283,8 +283,9 @@ Module.drillPage = (function () {
   }
 
   // The window is laid out once, with its own faces: they load (from index.html on) while the module compiles, and
-  // main waits for them.
-  const faces = Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {});
+  // main waits for them, though never longer than the style sheet's font-display would keep the text hidden.
+  const faces = Promise.race([Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {}),
+    new Promise((resolve) => setTimeout(resolve, 3000))]);
   Module.preRun = [() => {
     addRunDependency('fonts');
     faces.then(() => removeRunDependency('fonts'));
