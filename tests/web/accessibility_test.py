@@ -30,6 +30,8 @@ class AccessibilityTree(PageTest):
         [grid] = self.nodes('grid')
         self.assertEqual(value(grid, 'name'), layout['accessibleName'])
         self.assertTrue(properties(grid).get('focused'))
+        # The edit context that takes an input method's text leaves the grid read-only to a screen reader.
+        self.assertTrue(properties(grid).get('readonly'))
         self.assertEqual(self.current_cell(), (self.cells()[0][0], '%s 1, %s 1' % (layout['rowWord'],
                                                                                   layout['columnWord'])))
         self.browser.key('ArrowRight')

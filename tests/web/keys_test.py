@@ -53,6 +53,26 @@ class Typing(PageTest):
         self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', key='Dead', code='Quote', windowsVirtualKeyCode=222)
         self.assertEqual(self.cells(), before)
 
+    def test_an_input_method_types_only_what_it_commits(self):
+        col, row = self.blanks()[0]
+        self.go_to(col, row)
+        answer = self.answer(col, row)
+        before = self.cells()
+        compose = lambda text: self.browser.cdp('Input.imeSetComposition', text=text, selectionStart=len(text),
+                                                selectionEnd=len(text))
+        # Composing shows nothing in the grid; a cancelled composition types nothing.
+        compose('z')
+        compose('zq')
+        self.assertEqual(self.cells(), before)
+        compose('')
+        self.assertEqual(self.cells(), before)
+        # A commit types its characters in turn; one without a Windows-1251 code is dropped.
+        compose('z')
+        self.browser.cdp('Input.insertText', text='中' + answer)
+        self.assertEqual(self.cells()[row][col], answer)
+        self.assertEqual(self.current(), (col, row))
+        self.assertEqual(self.browser.js('return document.activeElement.id'), 'StringGrid1')
+
 
 class Moving(PageTest):
     def setUp(self):

@@ -5,8 +5,7 @@ import unittest
 from page_fixture import CORRECT, WRONG, PageTest
 
 READ_BACK = '''
-    const canvas = document.querySelector('.canvas');
-    return Array.from(canvas.children, (e) => {
+    return Array.from(document.querySelector('.client-area').children, (e) => {
       const style = getComputedStyle(e);
       return {name: e.id, left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight,
               family: style.fontFamily, size: style.fontSize, color: style.color, background: style.backgroundColor};

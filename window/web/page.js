@@ -9,7 +9,6 @@ Module.drillPage = (function () {
   let gridView = null;
   let cells = [];
   let current = null;
-  let canvas = null;
   let menuItem = null;
   let timer = 0;
   const gridIndex = 5;
@@ -88,7 +87,35 @@ Module.drillPage = (function () {
     grid.addEventListener('keyup', onGridKeyUp);
     grid.addEventListener('mousedown', onGridMouse);
     grid.addEventListener('wheel', onGridWheel, { passive: false });
+    if ('EditContext' in window) takeComposition(grid);
     return grid;
+  }
+
+  // An input method composes in the grid through an edit context, which leaves the grid its focus and its role:
+  // what the method commits is typed, character by character; what it shows while composing is not.
+  function takeComposition(element) {
+    const edit = new EditContext();
+    element.editContext = edit;
+    let composing = false;
+    const forget = () => {
+      edit.updateText(0, edit.text.length, '');
+      edit.updateSelection(0, 0);
+    };
+    const typeText = (text) => {
+      for (const character of text) Module._drill_grid_char(character.codePointAt(0));
+    };
+    edit.addEventListener('compositionstart', () => { composing = true; });
+    edit.addEventListener('compositionend', (event) => {
+      composing = false;
+      forget();
+      typeText(event.data);
+    });
+    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text.
+    edit.addEventListener('textupdate', (event) => {
+      if (composing) return;
+      forget();
+      if (Array.from(event.text).length === 1) typeText(event.text);
+    });
   }
 
   function makeMemo(control) {
@@ -137,15 +164,12 @@ Module.drillPage = (function () {
     client.className = 'client-area';
     client.style.backgroundColor = rgb(data.color);
     applyFont(client, data.font);
-    canvas = document.createElement('div');
-    canvas.className = 'canvas';
     data.controls.forEach((control, index) => {
       const element = index === gridIndex ? makeGrid(control) : index === memoIndex ? makeMemo(control)
         : makeLabel(control);
       controls.push(element);
-      canvas.appendChild(element);
+      client.appendChild(element);
     });
-    client.appendChild(canvas);
     document.body.appendChild(makeMenu(data.menuCaption, data.font));
     document.body.appendChild(client);
     // A click anywhere else leaves the keyboard with the grid.
@@ -155,44 +179,15 @@ Module.drillPage = (function () {
       event.preventDefault();
       event.returnValue = '';
     });
-    scheduleExtent();
+    // The grid learns its size once it is laid out, without the page reading a size before its first frame.
+    new ResizeObserver(() => Module._drill_grid_resized(grid.clientWidth, grid.clientHeight)).observe(grid);
+    // Once the module has written the first task, so that the page's style is worked out once.
+    queueMicrotask(() => grid.focus({ preventScroll: true }));
+    requestAnimationFrame(() => setTimeout(offerInstall));
   }
 
   function focusGrid() {
     if (!grid.hidden && grid.tabIndex >= 0 && document.activeElement !== grid) grid.focus({ preventScroll: true });
-  }
-
-  // Sizes are read once the module has written everything an event changes: reading them lays the page out.
-  let extentPending = false;
-  function scheduleExtent() {
-    if (extentPending) return;
-    extentPending = true;
-    queueMicrotask(() => {
-      extentPending = false;
-      if (gridSized) {
-        updateExtent();
-        return;
-      }
-      // Once, when the page is first laid out: the grid takes the keyboard focus and learns its size.
-      gridSized = true;
-      grid.focus({ preventScroll: true });
-      updateExtent();
-      Module._drill_grid_resized(grid.clientWidth, grid.clientHeight);
-    });
-  }
-  let gridSized = false;
-
-  // The client area scrolls over every shown control, like the window's.
-  function updateExtent() {
-    let right = 0;
-    let bottom = 0;
-    for (const element of controls) {
-      if (element.hidden) continue;
-      right = Math.max(right, element.offsetLeft + element.offsetWidth);
-      bottom = Math.max(bottom, element.offsetTop + element.offsetHeight);
-    }
-    canvas.style.width = right + 'px';
-    canvas.style.height = bottom + 'px';
   }
 
   // Alt pressed and let go by itself leads to the menu, as in a window.
@@ -253,7 +248,6 @@ Module.drillPage = (function () {
   function setVisible(index, visible) {
     controls[index].hidden = !visible;
     if (index === memoIndex) menuItem.setAttribute('aria-expanded', String(visible));
-    scheduleExtent();
   }
 
   function disableGrid() {
@@ -265,12 +259,10 @@ Module.drillPage = (function () {
   function move(index, left, top) {
     controls[index].style.left = left + 'px';
     controls[index].style.top = top + 'px';
-    scheduleExtent();
   }
 
   function setCaption(index, text) {
     controls[index].textContent = text;
-    scheduleExtent();
   }
 
   function showCurrent(col, row, leftCol, topRow) {
@@ -290,12 +282,25 @@ Module.drillPage = (function () {
     timer = enabled ? setInterval(() => Module._drill_timer_tick(), milliseconds) : 0;
   }
 
-  // The faces of the style sheet start loading now, while the module compiles, not once the window is laid out.
-  document.fonts.forEach((face) => face.load().catch(() => {}));
+  // The window is laid out once, with its own faces: they load (from index.html on) while the module compiles, and
+  // main waits for them, though never longer than the style sheet's font-display would keep the text hidden.
+  const faces = Promise.race([Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {}),
+    new Promise((resolve) => setTimeout(resolve, 3000))]);
+  Module.preRun = [() => {
+    addRunDependency('fonts');
+    faces.then(() => removeRunDependency('fonts'));
+  }];
 
-  // Offline use once installed; a service worker needs https or localhost, never a file.
-  if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The manifest and the service worker are for later visits: they wait until the first task's frame is drawn.
+  function offerInstall() {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.appendChild(manifest);
+    // Offline use once installed; a service worker needs https or localhost, never a file.
+    if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
   }
 
   return {
