@@ -197,9 +197,12 @@ def play(run):
     wait_for("the help shown", lambda: pyatspi.STATE_SHOWING in memo.getState().getStates())
     moved = (at[0] - 1, at[1]) if at[0] else (1, at[1])
     heard = run.step("a move with the help shown", ["Up" if at[0] else "Down"], position(*moved))
-    heard = run.step("Alt: the help item", ["alt"], "Справка.")
+    # The help item is checked exactly while the help is shown, and Orca names it with that state.
+    heard = run.step("Alt: the help item, checked", ["alt"], "Справка checked")
     heard = run.step("Enter: the help hidden", ["Return"], position(*moved))
     wait_for("the help hidden", lambda: pyatspi.STATE_SHOWING not in memo.getState().getStates())
+    heard = run.step("F10: the help item, not checked", ["F10"], "Справка")
+    heard = run.step("Esc: the keys back with the grid", ["Escape"], position(*moved))
 
     heard = run.step("Esc: the verdict", ["Escape"], "notification Ошибка !!")
     # Orca drops an event that repeats one still queued: the second Esc comes once the first is said.

@@ -36,7 +36,9 @@ void Record(QAccessibleEvent* Event) {
   // Only these are read out: a label shown is, when it is a notification. The others (hidden, moved...) may name
   // objects half built or half gone.
   const QAccessible::Event Type = Event->type();
-  const bool Read = Type == QAccessible::Alert || Type == QAccessible::Focus || Type == QAccessible::NameChanged ||
+  const bool Checked = Type == QAccessible::StateChanged &&
+                       static_cast<QAccessibleStateChangeEvent*>(Event)->changedStates().checked;
+  const bool Read = Type == QAccessible::Alert || Type == QAccessible::Focus || Type == QAccessible::NameChanged || Checked ||
                     (Type == QAccessible::ObjectShow && qobject_cast<QLabel*>(Event->object()));
   if (!Recorded || !Read) return;
   QAccessibleInterface* Interface = Event->accessibleInterface();
@@ -353,6 +355,35 @@ TEST_F(Accessibility, F10AndEnterToggleTheHelp) {
   QTest::keyClick(MainMenu1, Qt::Key_Escape);
   EXPECT_TRUE(Grid->hasFocus());
   EXPECT_FALSE(Memo1->isVisible());
+}
+
+// A reader names the help item with its state: checked exactly while the help is shown, however it goes.
+TEST_F(Accessibility, TheHelpItemIsCheckedWhileTheHelpIsShown) {
+  Open(1);
+  QAccessibleInterface* Item = Of(MainMenu1)->child(0);
+  ASSERT_NE(Item, nullptr);
+  ASSERT_EQ(Item->object(), N1);
+  const auto Told = [&] {
+    int Count = 0;
+    for (const TAnnouncement& Seen : HeardOf(QAccessible::StateChanged)) Count += Seen.Object == N1;
+    return Count;
+  };
+  EXPECT_FALSE(Item->state().checked);
+  for (bool Shown : {true, false, true}) {
+    Heard.clear();
+    Key(Qt::Key_F10);
+    QTest::keyClick(MainMenu1, Qt::Key_Return);
+    EXPECT_EQ(Memo1->isVisible(), Shown);
+    EXPECT_EQ(Item->state().checked, Shown);
+    EXPECT_EQ(Told(), 1);
+  }
+  // A new task hides the help by itself.
+  Heard.clear();
+  RestoreAllBlanks(false);
+  EndPause(1);
+  EXPECT_FALSE(Memo1->isVisible());
+  EXPECT_FALSE(Item->state().checked);
+  EXPECT_GE(Told(), 1);
 }
 
 TEST_F(Accessibility, EveryVerdictIsAnnounced) {

@@ -41,3 +41,14 @@ void Announce(QWidget* Widget, bool WasShown) {
   QAccessibleEvent Shown(Widget, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&Shown);
 }
+
+void AnnounceChecked(QObject* Object) {
+  // A menu item gets its interface only when a reader first asks the menu bar for its items; until then no reader
+  // knows it.
+  QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Object);
+  if (!Interface) return;
+  QAccessible::State Changed;
+  Changed.checked = true;
+  QAccessibleStateChangeEvent Event(Interface, Changed);
+  QAccessible::updateAccessibility(&Event);
+}

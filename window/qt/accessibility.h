@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QObject;
 class QWidget;
 
 // What a screen reader gets beyond the toolkit's own interfaces: the grid as a table of character cells, the labels
@@ -12,3 +13,6 @@ void InstallAccessibleInterfaces();
 // for news: some an alert, others (those of AT-SPI) a notification becoming shown, so both are reported. WasShown
 // tells whether the widget was on screen already, rather than having just appeared.
 void Announce(QWidget* Widget, bool WasShown);
+
+// Tells a screen reader that the object's checked state may have changed; it asks for the state itself.
+void AnnounceChecked(QObject* Object);

@@ -74,6 +74,8 @@ TForm1::TForm1() {
   MainMenu1->setNativeMenuBar(false);
   N1 = MainMenu1->addAction(QString::fromUtf8(layout::HelpMenuCaption));
   N1->setObjectName("N1");
+  // Checked exactly while the help is shown: a screen reader names the item with its state.
+  N1->setCheckable(true);
   connect(N1, &QAction::triggered, this, [this] {
     N1Click();
     LeaveMenuBar();
@@ -229,6 +231,10 @@ void TForm1::SetVisible(TControl Control, bool Visible) {
   // grid is focused.
   if (!Visible && Target == StringGrid1 && StringGrid1->hasFocus()) Canvas->setFocus();
   Target->setVisible(Visible);
+  if (Target == Memo1) {
+    N1->setChecked(Visible);
+    AnnounceChecked(N1);
+  }
   UpdateScrollRange();
   if (Appears) AnnounceLabel(LabelOf(Control), false);
 }
