@@ -33,7 +33,7 @@ class Orca:
         # Orca looks for the dispatcher here; started by hand, it is ours, not one spawned with the system's settings.
         socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         os.makedirs(os.path.dirname(socket))
-        session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-m", "/usr/lib/speech-dispatcher-modules",
+        self.speech_server = session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-m", "/usr/lib/speech-dispatcher-modules",
                        "-S", socket, "-L", config])
         wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket))
         self.prefs = os.path.join(home, "orca")
@@ -43,6 +43,10 @@ class Orca:
         self.process = session.start(["/usr/bin/python3", launcher, "--replace", "-u", self.prefs,
                                       "--debug-file", self.log], stdin=subprocess.DEVNULL)
         wait_for("Orca to start listening", lambda: "ORCA: Starting ATSPI registry." in self._read_all(), timeout=60)
+
+    def speech_server_crashed(self):
+        """Whether speech-dispatcher was ended by a signal (it is started in a process group of its own)."""
+        return (self.speech_server.poll() or 0) < 0
 
     def _read_all(self):
         try:

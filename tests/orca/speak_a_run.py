@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import sys
+import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -215,8 +216,23 @@ def play(run):
            "the result screen", heard, "not the three result lines in order")
 
 
+# Exit status of a run in which speech-dispatcher crashed, which says nothing about the program.
+SPEECH_SERVER_CRASHED = 75
+
+
 def main():
-    in_own_session()
+    # Debian's speech-dispatcher 0.11 now and then dies of a segmentation fault under Orca's stream of interrupted
+    # speech (about one run in six here), and what Orca had to say then is lost: such a run is played again, in a
+    # fresh session, up to three times in all.
+    attempts = 3
+    for attempt in range(1, attempts + 1):
+        try:
+            in_own_session()
+            break
+        except SystemExit as done:
+            if done.code != SPEECH_SERVER_CRASHED or attempt == attempts:
+                raise
+            print("speech-dispatcher crashed during the run; playing it again in a fresh session", flush=True)
     program = os.path.abspath(sys.argv[1])
     session = DesktopSession()
     os.environ.update(session.env)
@@ -228,6 +244,11 @@ def main():
         run = Run(session, orca, pyatspi)
         try:
             play(run)
+        except AssertionError:
+            if orca.speech_server_crashed():
+                traceback.print_exc()
+                sys.exit(SPEECH_SERVER_CRASHED)
+            raise
         finally:
             for name, heard in run.steps:
                 print(f"{name}: {heard}")
