@@ -7,11 +7,15 @@
 
 namespace drill::layout {
 
-// What a screen reader says of a grid cell's place, "строка 3, столбец 5", counted from 1 like the lines and
-// characters of the program; UTF-8.
+// A row or a column as a screen reader says it, "строка 3", counted from 1 like the lines and characters of the
+// program; UTF-8.
+inline std::string GridNumbered(const char* Word, int Index) {
+  return std::string(Word) + ' ' + std::to_string(Index + 1);
+}
+
+// What a screen reader says of a grid cell's place, "строка 3, столбец 5".
 inline std::string GridCellDescription(int ACol, int ARow) {
-  return std::string(GridRowWord) + ' ' + std::to_string(ARow + 1) + ", " + GridColumnWord + ' ' +
-         std::to_string(ACol + 1);
+  return GridNumbered(GridRowWord, ARow) + GridPositionSeparator + GridNumbered(GridColumnWord, ACol);
 }
 
 }  // namespace drill::layout

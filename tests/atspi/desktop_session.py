@@ -13,6 +13,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xvfb import start_xvfb  # noqa: E402
+
 CAPTION = "Исправление ошибок. Паскаль: линейные алгоритмы."
 
 
@@ -71,23 +74,8 @@ class DesktopSession:
         self.runtime_dir = tempfile.mkdtemp(prefix="desktop-", dir=os.environ["XDG_RUNTIME_DIR"])
         os.chmod(self.runtime_dir, 0o700)
         self.env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.env["DISPLAY"] = ":" + self._start_xvfb(width, height)
+        self.env["DISPLAY"] = ":" + start_xvfb(width, height, self.start)[1]
         start_accessibility_bus(self.env)
-
-    def _start_xvfb(self, width, height):
-        read_fd, write_fd = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                   pass_fds=(write_fd,))
-        os.close(write_fd)
-        # Xvfb writes the number and the newline separately.
-        display = b""
-        while not display.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise AssertionError("Xvfb did not start")
-            display += chunk
-        os.close(read_fd)
-        return display.decode().strip()
 
     def start(self, args, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)

@@ -12,6 +12,9 @@ import tempfile
 import time
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xvfb import start_xvfb  # noqa: E402
+
 CAPTION = "Исправление ошибок. Паскаль: линейные алгоритмы."
 TEAL, BLACK, LIME, YELLOW, WHITE = (0, 128, 128), (0, 0, 0), (0, 255, 0), (255, 255, 0), (255, 255, 255)
 SCREEN_W, SCREEN_H = 1024, 768
@@ -67,19 +70,7 @@ def wait_for(what, test, timeout=10.0):
 def main():
     program = os.path.abspath(sys.argv[1])
     shots_dir = sys.argv[2] if len(sys.argv) > 2 else None
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    # Xvfb writes the number and the newline separately, and gives up if the pipe is closed in between.
-    display = b""
-    while not display.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise SystemExit("Xvfb did not start")
-        display += chunk
-    display = display.decode().strip()
-    os.close(read_fd)
+    xvfb, display = start_xvfb(SCREEN_W, SCREEN_H, stderr=subprocess.DEVNULL)
     env = dict(os.environ, DISPLAY=":" + display)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)

@@ -5,11 +5,14 @@
 #include <QWindow>
 
 #include "form_layout.h"
+#include "grid_cell_description.h"
 #include "string_grid.h"
 
 namespace {
 
-QString Numbered(const char* Word, int Index) { return QString::fromUtf8(Word) + ' ' + QString::number(Index + 1); }
+QString Numbered(const char* Word, int Index) {
+  return QString::fromStdString(drill::layout::GridNumbered(Word, Index));
+}
 
 }  // namespace
 
@@ -109,8 +112,7 @@ QString TGridCellAccessible::text(QAccessible::Text Text) const {
   switch (Text) {
     case QAccessible::Name: return Grid->Cell(Col, Row);
     case QAccessible::Description:
-      return Numbered(drill::layout::GridRowWord, Row) + QString::fromUtf8(drill::layout::GridPositionSeparator) +
-             Numbered(drill::layout::GridColumnWord, Col);
+      return QString::fromStdString(drill::layout::GridCellDescription(Col, Row));
     default: return {};
   }
 }

@@ -49,7 +49,8 @@ std::string LayoutJson() {
               Field("cols", drill::GridColumns), Field("rows", drill::GridRows),
               Field("colWidth", layout::GridColWidth), Field("rowHeight", layout::GridRowHeight),
               Field("accessibleName", Quoted(layout::GridAccessibleName)),
-              Field("rowWord", Quoted(layout::GridRowWord)), Field("columnWord", Quoted(layout::GridColumnWord))}),
+              Field("rowWord", Quoted(layout::GridRowWord)), Field("columnWord", Quoted(layout::GridColumnWord)),
+              Field("positionSeparator", Quoted(layout::GridPositionSeparator))}),
       Object({Named("Memo1", layout::MemoBounds, layout::FormFont), Field("lines", HelpLines()),
               Field("accessibleName", Quoted(layout::HelpMenuCaption))}),
   });

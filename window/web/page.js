@@ -76,7 +76,7 @@ Module.drillPage = (function () {
         cell.id = 'cell-' + col + '-' + row;
         cell.setAttribute('role', 'gridcell');
         cell.setAttribute('aria-description',
-          control.rowWord + ' ' + (row + 1) + ', ' + control.columnWord + ' ' + (col + 1));
+          control.rowWord + ' ' + (row + 1) + control.positionSeparator + control.columnWord + ' ' + (col + 1));
         line.appendChild(cell);
         cells.push(cell);
       }
