@@ -3,6 +3,7 @@
 
 #include "drill_window.h"
 #include "expect.h"
+#include "win32_text.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TAccessibleReader::TAccessibleReader(HWND Window) : Window(Window) {
   const HRESULT Result = AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                                     reinterpret_cast<void**>(&Object));
   Check(SUCCEEDED(Result) && Object, "no accessible object for the client area of window " +
-                                         Utf8(TDrillWindow::Text(Window)) + ": " + Error(Result));
+                                         Utf8FromWide(TDrillWindow::Text(Window)) + ": " + Error(Result));
 }
 
 TAccessibleReader::~TAccessibleReader() {

@@ -43,18 +43,11 @@ BOOL CALLBACK NoteWindow(HWND Window, LPARAM Data) {
   return TRUE;
 }
 
-std::string Utf8Of(const std::wstring& Wide) {
-  const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string Utf8(Size > 0 ? Size - 1 : 0, '\0');
-  if (Size > 1) WideCharToMultiByte(CP_UTF8, 0, Wide.c_str(), -1, Utf8.data(), Size, nullptr, nullptr);
-  return Utf8;
-}
-
 // The message box's text as Windows shows it; its static control has the id 0xFFFF.
 std::string BoxText(HWND Box) {
   wchar_t Text[4096] = {};
   GetDlgItemTextW(Box, 0xFFFF, Text, 4096);
-  return Utf8Of(Text);
+  return Utf8FromWide(Text);
 }
 
 bool Run(const std::wstring& Program, const TCase& Case) {
@@ -67,7 +60,7 @@ bool Run(const std::wstring& Program, const TCase& Case) {
     std::printf("FAILED: cannot start the program\n");
     return false;
   }
-  const std::string What = "pascal-drill " + Utf8Of(Case.Arguments);
+  const std::string What = "pascal-drill " + Utf8FromWide(Case.Arguments);
   TProcessWindows Found{Process.dwProcessId};
   for (int Poll = 0; Poll < 600 && !Found.Box && !Found.Form; ++Poll) {
     if (WaitForSingleObject(Process.hProcess, 50) == WAIT_OBJECT_0) break;

@@ -40,14 +40,6 @@ void Check(bool Condition, const std::string& Message) {
   if (!Condition) throw TCheckFailure(Message);
 }
 
-std::string Utf8(const std::wstring& Text) {
-  if (Text.empty()) return {};
-  const int Size = static_cast<int>(Text.size());
-  std::string Bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, nullptr, 0, nullptr, nullptr)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, Bytes.data(), static_cast<int>(Bytes.size()), nullptr, nullptr);
-  return Bytes;
-}
-
 std::string Shown(const std::wstring& Text) {
   constexpr std::size_t MostCodes = 40;
   std::string Codes;
@@ -57,7 +49,7 @@ std::string Shown(const std::wstring& Text) {
     std::snprintf(Code, sizeof Code, " U+%04X", static_cast<unsigned>(C));
     Codes += Code;
   }
-  return "\"" + Utf8(Text) + "\"" + (Codes.empty() ? "" : " (" + Codes.substr(1) + ")");
+  return "\"" + Utf8FromWide(Text) + "\"" + (Codes.empty() ? "" : " (" + Codes.substr(1) + ")");
 }
 
 std::string Shown(TCell Cell) { return "(" + std::to_string(Cell.Col) + ", " + std::to_string(Cell.Row) + ")"; }
@@ -68,7 +60,7 @@ TDrillProcess::TDrillProcess(const std::wstring& Program) {
   std::wstring CommandLine = L"\"" + Program + L"\"";
   Check(CreateProcessW(Program.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup,
                        &Process) != FALSE,
-        "cannot start " + Utf8(Program) + ": error " + std::to_string(GetLastError()));
+        "cannot start " + Utf8FromWide(Program) + ": error " + std::to_string(GetLastError()));
   // The program waits for input only once its window is up.
   Check(WaitForInputIdle(Process.hProcess, StartTimeoutMs) == 0,
         "the program did not come to wait for input within " + std::to_string(StartTimeoutMs / 1000) + " s");

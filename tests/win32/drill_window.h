@@ -16,7 +16,6 @@ struct TCheckFailure : std::runtime_error {
 
 // Throws TCheckFailure with the message when the condition does not hold.
 void Check(bool Condition, const std::string& Message);
-std::string Utf8(const std::wstring& Text);
 // Quoted for a message, with the code of every character outside ASCII, so that look-alike letters show.
 std::string Shown(const std::wstring& Text);
 

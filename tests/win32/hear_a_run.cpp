@@ -32,7 +32,7 @@ const std::wstring Correct = WideFromUtf8("Правильно !");
 const std::wstring Wrong = WideFromUtf8("Ошибка !!");
 const std::wstring Blank = L"_";
 
-std::string Utf8Of(wchar_t Character) { return Utf8(std::wstring(1, Character)); }
+std::string Utf8Of(wchar_t Character) { return Utf8FromWide(std::wstring(1, Character)); }
 
 void Listen(TListener& Reader) {
   TDrillWindow& Window = Reader.Window;

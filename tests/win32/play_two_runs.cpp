@@ -299,7 +299,7 @@ void CheckResult(const TDrillWindow& Window, int Errors, const std::wstring& Gra
   Check(Window.Select({Current.Col + 1, Current.Row}) == Current, "the disabled grid still moves its current cell");
   // The menu stays usable.
   CheckHelpToggles(Window);
-  Step("result: " + Utf8(TDrillWindow::Text(Window.Label3)) + "; " + Utf8(TDrillWindow::Text(Window.Label4)));
+  Step("result: " + Utf8FromWide(TDrillWindow::Text(Window.Label3)) + "; " + Utf8FromWide(TDrillWindow::Text(Window.Label4)));
 }
 
 void PlayRunRestoringAll(const std::wstring& Program) {

@@ -7,6 +7,7 @@
 
 #include "drill_window.h"
 #include "expect.h"
+#include "win32_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string TReaderEvent::Kind() const {
 
 std::string TReaderEvent::Told() const {
   if (FAILED(Read)) return "(unreadable: error " + std::to_string(static_cast<unsigned long>(Read)) + ")";
-  return "\"" + Utf8(Name) + "\"" + (Description.empty() ? "" : ", \"" + Utf8(Description) + "\"");
+  return "\"" + Utf8FromWide(Name) + "\"" + (Description.empty() ? "" : ", \"" + Utf8FromWide(Description) + "\"");
 }
 
 TWinEventLog::TWinEventLog() {

@@ -18,13 +18,6 @@ text::TLanguage UserLanguage() {
                                                                    : text::TLanguage::English;
 }
 
-std::string Utf8FromWide(const std::wstring& Wide) {
-  const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string Utf8(Size > 0 ? Size - 1 : 0, '\0');
-  if (Size > 1) WideCharToMultiByte(CP_UTF8, 0, Wide.c_str(), -1, Utf8.data(), Size, nullptr, nullptr);
-  return Utf8;
-}
-
 bool IsOption(const std::wstring& Argument, const char* Short, const char* Long) {
   return Argument == L"-" + WideFromUtf8(Short) || Argument == L"--" + WideFromUtf8(Long);
 }

@@ -23,6 +23,16 @@ std::wstring WideFromUtf8(const char* Utf8) {
   return Wide;
 }
 
+std::string Utf8FromWide(const std::wstring& Wide) {
+  if (Wide.empty()) return {};
+  const int Units = static_cast<int>(Wide.size());
+  std::string Utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Units, nullptr, 0, nullptr,
+                                                                nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Units, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, nullptr);
+  return Utf8;
+}
+
 std::optional<std::uint8_t> Windows1251OfUnit(wchar_t Unit) {
   return drill::Windows1251Of(static_cast<char16_t>(Unit));
 }
