@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "language.h"
+
 // What the program answers on its command line, in UTF-8, the same on every front end: Russian for a Russian user,
 // English for everyone else.
 namespace drill::command_line {
 
-enum class TLanguage { Russian, English };
+using drill::TLanguage;
 
 // The options, each with its short and long spelling.
 inline constexpr const char* HelpShort = "h";

@@ -19,7 +19,7 @@ TExerciseOnScreen ReadExercise(const TDrillWindow& Window) {
   const std::wstring Statement[3] = {TDrillWindow::Text(Window.Label2), TDrillWindow::Text(Window.Label3),
                                      TDrillWindow::Text(Window.Label4)};
   TExerciseOnScreen Exercise{0, {}, {}};
-  for (int Kind = 1; Kind <= drill::TaskKinds; ++Kind) {
+  for (int Kind = 1; Kind <= drill::BuiltInTaskKinds; ++Kind) {
     const drill::TTaskText& Task = drill::TaskCatalogue[static_cast<std::size_t>(Kind - 1)];
     if (Statement[0] == WideFromUtf8(Task.Statement1) && Statement[1] == WideFromUtf8(Task.Statement2) &&
         Statement[2] == WideFromUtf8(Task.Statement3))
