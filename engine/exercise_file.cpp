@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -140,6 +141,7 @@ class TParser {
     bool ProgramStarted = false;
     int PendingBlankLine = 0;
     int ProgramLines = 0;
+    bool Discarding = false;  // the lines of a second program are taken for no exercise
   };
 
   void Fault(TFileFault F) { Faults.push_back(F); }
@@ -174,7 +176,7 @@ class TParser {
     FinishExercise();
     ++ExerciseCount;
     if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
-    Draft = TDraft{Line, ExerciseCount <= MaxExercises, {}, 0, false, 0, 0};
+    Draft = TDraft{Line, ExerciseCount <= MaxExercises, {}, 0, false, 0, 0, false};
   }
 
   void FinishExercise() {
@@ -226,15 +228,17 @@ class TParser {
     if (!Draft) {
       Fault(TFault::ProgramOutsideExercise, Line);
       // Its lines are still read, for their own faults, into an exercise that is not kept.
-      Draft = TDraft{0, false, {}, 0, false, 0, 0};
+      Draft = TDraft{0, false, {}, 0, false, 0, 0, false};
     } else if (Draft->ProgramStarted) {
-      return Fault(TFault::SecondProgram, Line);
+      Fault(TFault::SecondProgram, Line);
+      Draft->Discarding = true;
     }
     Draft->ProgramStarted = true;
     InProgram = true;
   }
 
   void TakeProgramLine(const TLine& Line) {
+    if (Draft->Discarding) return;
     if (IsBlank(Line.Text)) {
       // Blank lines end a program where no program line follows them: only one in the middle is a fault.
       if (Draft->ProgramLines > 0 && !Draft->PendingBlankLine) Draft->PendingBlankLine = Line.Number;
@@ -268,8 +272,10 @@ class TParser {
     if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
     if (ExerciseCount > 0 && (TasksValid || !TasksLine) && ExerciseCount < Set.TasksPerRun)
       Fault(TFileFault{TFault::FewerExercisesThanTasks, TasksLine, 0, ExerciseCount, Set.TasksPerRun});
+    // Faults of the file as a whole come after those of its lines, from which they follow.
+    const auto Order = [](const TFileFault& F) { return F.Line == 0 ? std::numeric_limits<int>::max() : F.Line; };
     std::stable_sort(Faults.begin(), Faults.end(),
-                     [](const TFileFault& A, const TFileFault& B) { return A.Line < B.Line; });
+                     [&](const TFileFault& A, const TFileFault& B) { return Order(A) < Order(B); });
     File.Faults = std::move(Faults);
     if (File.Faults.empty()) File.Set = std::move(Set);
     return File;

@@ -73,7 +73,8 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "файл не удаётся прочитать: скопируйте его заново",
                  "the file cannot be read: copy it again");
     case TFault::TooLarge:
-      return Say(L, "файл слишком большой (" + V + " байт, можно не больше " + Number(MaxExerciseFileBytes) +
+      return Say(L, "файл слишком большой (" + RussianCount(F.Value, "байт", "байта", "байт") + ", можно не больше " +
+                        Number(MaxExerciseFileBytes) +
                         "): разделите задания на несколько файлов",
                  "the file is too large (" + V + " bytes, at most " + Number(MaxExerciseFileBytes) +
                      "): split the exercises into several files");
@@ -135,7 +136,8 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "тема пуста: напишите её после «Тема:» или удалите эту строку",
                  "the topic is empty: write it after 'Тема:' or delete the line");
     case TFault::TopicTooLong:
-      return Say(L, "тема слишком длинная (" + V + " символов, можно не больше " + Number(MaxTopicLength) +
+      return Say(L, "тема слишком длинная (" + RussianCount(F.Value, "символ", "символа", "символов") +
+                        ", можно не больше " + Number(MaxTopicLength) +
                         "): сократите её",
                  "the topic is too long (" + V + " characters, at most " + Number(MaxTopicLength) + "): shorten it");
     case TFault::SecondTasksPerRun:
@@ -168,7 +170,8 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "у задания больше " + Number(MaxStatementLines) + " строк условия: оставьте не больше трёх",
                  "more than " + Number(MaxStatementLines) + " statement lines: keep three at most");
     case TFault::StatementTooWide:
-      return Say(L, "строка условия не помещается в окне (" + V + " пикселей, можно не больше " +
+      return Say(L, "строка условия не помещается в окне (" + RussianCount(F.Value, "пиксель", "пикселя", "пикселей") +
+                        ", можно не больше " +
                         Number(StatementWidthLimit) + "): сократите её или перенесите часть в следующую строку "
                         "«Условие:»",
                  "the statement line does not fit the window (" + V + " pixels, at most " +
