@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
 #include "program_start.h"
+#include "refusal_dialog.h"
 
 namespace text = drill::command_line;
 using drill::TLanguage;
@@ -82,8 +82,8 @@ bool NoWindowSystem(const QStringList& Arguments) {
 }
 
 // The set the window plays: the file's, the default place's, or none (the built-in five). False when a file is
-// there but cannot be played: its faults are said on standard error for a terminal, and in a message box where
-// there is a screen to show one.
+// there but cannot be played: its faults are said on standard error for a terminal, and in a dialog where there is
+// a screen to show one.
 bool UseExercisesOf(const std::string& Named, TLanguage Language) {
   const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
   if (Path.empty()) return true;
@@ -94,9 +94,7 @@ bool UseExercisesOf(const std::string& Named, TLanguage Language) {
   const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
   Print(stderr, Report);
   if (QGuiApplication::platformName() == "offscreen") return false;
-  QMessageBox Refusal(QMessageBox::Critical, "pascal-drill",
-                      QString::fromStdString(drill::exercise_text::RefusalHeading(Language) + "\n\n" + Report));
-  Refusal.exec();
+  ShowRefusal(drill::exercise_text::RefusalHeading(Language), Report);
   return false;
 }
 
