@@ -4,7 +4,7 @@
 
 Usage: play_a_teachers_set.py PROGRAM
 The set is named on the command line from a folder with Cyrillic letters and spaces in its path, then found in the
-user's configuration folder; a file that breaks the rules is refused in a message box, and the program ends with
+user's configuration folder; a file that breaks the rules is refused in a dialog, and the program ends with
 exit code 1 once it is closed; a default file of comments alone leaves the built-in exercises in place.
 """
 import os
@@ -96,12 +96,12 @@ def main():
         box = window_of("pascal-drill", env)
         picture = Shot(subprocess.run(["xwd", "-silent", "-id", box], env=env, check=True,
                                       capture_output=True).stdout)
-        assert picture.width > 200 and picture.height > 100, "the message box is too small to read"
+        assert picture.width > 400 and picture.height > 200, "the dialog is too small to read"
         assert apps[-1].poll() is None, "the program did not wait for the message to be read"
         run("xdotool", "windowfocus", "--sync", box, env=env)
         run("xdotool", "key", "Return", env=env)
         assert apps[-1].wait(10) == 1, "a refused file did not end the program with exit code 1"
-        print("a file with faults: a message box, then exit code 1 once it is closed")
+        print("a file with faults: a dialog, then exit code 1 once it is closed")
 
         with open(default, "w", encoding="utf-8") as f:
             f.write("# Сюда учитель запишет свои задания.\n")
