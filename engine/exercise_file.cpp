@@ -32,11 +32,17 @@ struct TLine {
   std::optional<TFileFault> CharacterFault;
 };
 
-TLine ConvertLine(int Number, const std::u32string& Unicode) {
-  TLine Line{Number, {}, {}};
-  Line.Text.reserve(Unicode.size());
+// Into Line, whose text's room is kept from one line to the next.
+void ConvertLine(int Number, std::u32string_view Unicode, TLine& Line) {
+  Line.Number = Number;
+  Line.Text.clear();
+  Line.CharacterFault.reset();
   for (std::size_t I = 0; I < Unicode.size(); ++I) {
     const char32_t C = Unicode[I];
+    if (C >= 0x20 && C < 0x7F) {
+      Line.Text.push_back(static_cast<char>(C));
+      continue;
+    }
     const auto Code = Windows1251Of(C);
     Line.Text.push_back(static_cast<char>(Code.value_or('?')));
     if (Line.CharacterFault) continue;
@@ -48,7 +54,6 @@ TLine ConvertLine(int Number, const std::u32string& Unicode) {
     else if (!Code)
       Line.CharacterFault = TFileFault{TFault::NoWindows1251Code, Number, Column, 0, 0, C};
   }
-  return Line;
 }
 
 std::string_view Trimmed(std::string_view Text) {
@@ -94,8 +99,15 @@ struct TMarker {
   std::string Value;
 };
 
+bool IsCyrillicLetter(char Byte) {
+  const auto Code = static_cast<std::uint8_t>(Byte);
+  return Code >= 0xC0 || Code == 0xA8 || Code == 0xB8;
+}
+
 TMarker MarkerOf(std::string_view Text) {
   const std::string_view Line = Trimmed(Text);
+  // Every keyword begins with a Russian letter, and no line of Pascal does: most lines end here.
+  if (Line.empty() || !IsCyrillicLetter(Line[0])) return {};
   const std::size_t Colon = Line.find(KeywordEnd);
   const std::string Head = Folded(Line.substr(0, Colon));
   const std::string FirstWord = Folded(Line.substr(0, std::min(Colon, Line.find(' '))));
@@ -122,11 +134,19 @@ class TParser {
  public:
   explicit TParser(TFileOrigin Origin) : Origin(Origin) { Set.Topic = BuiltInExercises().Topic; }
 
-  TExerciseFile Read(const std::vector<std::u32string>& Lines) {
-    for (std::size_t I = 0; I < Lines.size(); ++I) {
-      const std::u32string& Unicode = Lines[I];
-      if (!Unicode.empty() && Unicode[0] == CommentMark) continue;
-      TakeLine(ConvertLine(static_cast<int>(I) + 1, Unicode));
+  TExerciseFile Read(const TTextLines& Lines) {
+    std::u32string Unicode;
+    for (std::size_t I = 0; I < Lines.Count(); ++I) {
+      if (Lines.First(I) == CommentMark) continue;
+      if (const auto Ascii = Lines.PrintableAscii(I)) {
+        Line.Number = static_cast<int>(I) + 1;
+        Line.Text.assign(*Ascii);
+        Line.CharacterFault.reset();
+      } else {
+        Lines.Decode(I, Unicode);
+        ConvertLine(static_cast<int>(I) + 1, Unicode, Line);
+      }
+      TakeLine(Line);
     }
     FinishExercise();
     return Result();
@@ -282,6 +302,7 @@ class TParser {
   }
 
   TFileOrigin Origin;
+  TLine Line;  // the line being read
   TExerciseSet Set;
   std::vector<TFileFault> Faults;
   std::optional<TDraft> Draft;
@@ -317,7 +338,7 @@ TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin) {
     File.Faults.push_back({FaultOf(Text.Fault)});
     return File;
   }
-  return TParser(Origin).Read(Text.Lines);
+  return TParser(Origin).Read(Text);
 }
 
 }  // namespace drill

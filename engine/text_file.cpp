@@ -2,7 +2,7 @@
 #include "text_file.h"
 
 #include <cstdint>
-#include <optional>
+#include <cstring>
 
 #include "charset.h"
 
@@ -15,37 +15,49 @@ bool StartsWith(std::string_view Bytes, std::string_view Prefix) { return Bytes.
 
 std::uint8_t At(std::string_view Bytes, std::size_t I) { return static_cast<std::uint8_t>(Bytes[I]); }
 
-// Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF; nullopt at the first fault.
-std::optional<std::u32string> DecodeUtf8(std::string_view Bytes) {
-  std::u32string Text;
-  Text.reserve(Bytes.size());
+// The length of the UTF-8 sequence at Text[I], 0 if it is not one: no overlong form, no surrogate, nothing above
+// U+10FFFF. Its character into C.
+std::size_t Utf8Sequence(std::string_view Text, std::size_t I, char32_t& C) {
+  const std::uint8_t Lead = At(Text, I);
+  if (Lead < 0x80) {
+    C = Lead;
+    return 1;
+  }
+  std::size_t Length = 0;
+  char32_t Least = 0;
+  if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Length = 2, C = Lead & 0x1F, Least = 0x80;
+  } else if ((Lead & 0xF0) == 0xE0) {
+    Length = 3, C = Lead & 0x0F, Least = 0x800;
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Length = 4, C = Lead & 0x07, Least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (I + Length > Text.size()) return 0;
+  for (std::size_t K = 1; K < Length; ++K) {
+    const std::uint8_t Next = At(Text, I + K);
+    if ((Next & 0xC0) != 0x80) return 0;
+    C = (C << 6) | (Next & 0x3F);
+  }
+  return C < Least || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF) ? 0 : Length;
+}
+
+bool IsUtf8(std::string_view Bytes) {
   std::size_t I = 0;
   while (I < Bytes.size()) {
-    const std::uint8_t Lead = At(Bytes, I++);
-    if (Lead < 0x80) {
-      Text.push_back(Lead);
+    // Eight bytes of ASCII at a time: most of a file is.
+    std::uint64_t Eight = 0;
+    if (I + 8 <= Bytes.size() && (std::memcpy(&Eight, Bytes.data() + I, 8), (Eight & 0x8080808080808080u) == 0)) {
+      I += 8;
       continue;
     }
-    int Continuations = 0;
     char32_t C = 0;
-    char32_t Least = 0;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-      Continuations = 1, C = Lead & 0x1F, Least = 0x80;
-    } else if ((Lead & 0xF0) == 0xE0) {
-      Continuations = 2, C = Lead & 0x0F, Least = 0x800;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-      Continuations = 3, C = Lead & 0x07, Least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    for (int K = 0; K < Continuations; ++K) {
-      if (I >= Bytes.size() || (At(Bytes, I) & 0xC0) != 0x80) return std::nullopt;
-      C = (C << 6) | (At(Bytes, I++) & 0x3F);
-    }
-    if (C < Least || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return std::nullopt;
-    Text.push_back(C);
+    const std::size_t Length = Utf8Sequence(Bytes, I, C);
+    if (Length == 0) return false;
+    I += Length;
   }
-  return Text;
+  return true;
 }
 
 std::u32string DecodeUtf16(std::string_view Bytes, bool BigEndian) {
@@ -69,25 +81,37 @@ std::u32string DecodeUtf16(std::string_view Bytes, bool BigEndian) {
   return Text;
 }
 
-std::u32string DecodeWindows1251(std::string_view Bytes) {
-  std::u32string Text;
-  Text.reserve(Bytes.size());
-  for (const char Byte : Bytes) Text.push_back(UnicodeOf(static_cast<std::uint8_t>(Byte)));
-  return Text;
-}
-
-std::vector<std::u32string> SplitLines(const std::u32string& Text) {
-  std::vector<std::u32string> Lines;
+// The start and length of every line; a file that ends in a line end has no empty line after it.
+std::vector<std::pair<std::size_t, std::size_t>> LineSpans(const std::u32string& Text) {
+  std::vector<std::pair<std::size_t, std::size_t>> Spans;
   std::size_t Start = 0;
   for (std::size_t I = 0; I < Text.size(); ++I) {
     if (Text[I] != U'\r' && Text[I] != U'\n') continue;
-    Lines.emplace_back(Text, Start, I - Start);
+    Spans.emplace_back(Start, I - Start);
     if (Text[I] == U'\r' && I + 1 < Text.size() && Text[I + 1] == U'\n') ++I;
     Start = I + 1;
   }
-  // A last line without a line end; a file that ends in one has no empty line after it.
-  if (Start < Text.size()) Lines.emplace_back(Text, Start);
-  return Lines;
+  if (Start < Text.size()) Spans.emplace_back(Start, Text.size() - Start);
+  return Spans;
+}
+
+// The same over bytes, a line end found with memchr, which scans many bytes at a time.
+std::vector<std::pair<std::size_t, std::size_t>> LineSpans(std::string_view Text) {
+  std::vector<std::pair<std::size_t, std::size_t>> Spans;
+  const char* const Begin = Text.data();
+  const char* const End = Begin + Text.size();
+  const char* Start = Begin;
+  while (Start < End) {
+    const auto* Lf = static_cast<const char*>(std::memchr(Start, '\n', static_cast<std::size_t>(End - Start)));
+    const char* LineEnd = Lf ? Lf : End;
+    // A CR ends a line of its own, or the line before an LF.
+    const auto* Cr = static_cast<const char*>(std::memchr(Start, '\r', static_cast<std::size_t>(LineEnd - Start)));
+    if (Cr) LineEnd = Cr;
+    Spans.emplace_back(static_cast<std::size_t>(Start - Begin), static_cast<std::size_t>(LineEnd - Start));
+    if (LineEnd == End) break;
+    Start = LineEnd + (LineEnd[0] == '\r' && LineEnd + 1 < End && LineEnd[1] == '\n' ? 2 : 1);
+  }
+  return Spans;
 }
 
 TTextLines Faulty(TTextFault Fault) {
@@ -98,28 +122,65 @@ TTextLines Faulty(TTextFault Fault) {
 
 }  // namespace
 
+char32_t TTextLines::First(std::size_t I) const {
+  const auto [Start, Length] = Spans[I];
+  if (Length == 0) return 0;
+  if (Encoding == TEncoding::Utf16) return Utf16Text[Start];
+  char32_t C = 0;
+  return Encoding == TEncoding::Utf8 ? (Utf8Sequence(Bytes, Start, C), C) : UnicodeOf(At(Bytes, Start));
+}
+
+std::optional<std::string_view> TTextLines::PrintableAscii(std::size_t I) const {
+  if (Encoding == TEncoding::Utf16) return std::nullopt;
+  const std::string_view Line = Bytes.substr(Spans[I].first, Spans[I].second);
+  for (const char Byte : Line)
+    if (Byte < 0x20 || Byte > 0x7E) return std::nullopt;
+  return Line;
+}
+
+void TTextLines::Decode(std::size_t I, std::u32string& Line) const {
+  const auto [Start, Length] = Spans[I];
+  Line.clear();
+  if (Encoding == TEncoding::Utf16) {
+    Line.assign(Utf16Text, Start, Length);
+    return;
+  }
+  for (std::size_t At = Start; At < Start + Length;) {
+    char32_t C = 0;
+    if (Encoding == TEncoding::Utf8) {
+      At += Utf8Sequence(Bytes, At, C);
+    } else {
+      C = UnicodeOf(static_cast<std::uint8_t>(Bytes[At++]));
+    }
+    Line.push_back(C);
+  }
+}
+
 TTextLines DecodeTextLines(std::string_view Bytes) {
-  std::u32string Text;
+  TTextLines Result;
   if (StartsWith(Bytes, "\xFF\xFE") || StartsWith(Bytes, "\xFE\xFF")) {
     const bool BigEndian = Bytes[0] == '\xFE';
     Bytes.remove_prefix(2);
     if (Bytes.size() % 2 != 0) return Faulty(TTextFault::OddUtf16);
-    Text = DecodeUtf16(Bytes, BigEndian);
-    if (Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NulByte);
-  } else {
-    const bool Bom = StartsWith(Bytes, "\xEF\xBB\xBF");
-    if (Bom) Bytes.remove_prefix(3);
-    if (Bytes.find('\0') != std::string_view::npos) return Faulty(TTextFault::NulByte);
-    if (auto Utf8 = DecodeUtf8(Bytes)) {
-      Text = std::move(*Utf8);
-    } else {
-      if (Bom) return Faulty(TTextFault::BadUtf8AfterBom);
-      Text = DecodeWindows1251(Bytes);
-    }
+    Result.Encoding = TTextLines::TEncoding::Utf16;
+    Result.Utf16Text = DecodeUtf16(Bytes, BigEndian);
+    if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NulByte);
+    if (Result.Utf16Text.empty()) return Faulty(TTextFault::Empty);
+    Result.Spans = LineSpans(Result.Utf16Text);
+    return Result;
   }
-  if (Text.empty()) return Faulty(TTextFault::Empty);
-  TTextLines Result;
-  Result.Lines = SplitLines(Text);
+  const bool Bom = StartsWith(Bytes, "\xEF\xBB\xBF");
+  if (Bom) Bytes.remove_prefix(3);
+  if (Bytes.find('\0') != std::string_view::npos) return Faulty(TTextFault::NulByte);
+  if (Bytes.empty()) return Faulty(TTextFault::Empty);
+  if (IsUtf8(Bytes))
+    Result.Encoding = TTextLines::TEncoding::Utf8;
+  else if (Bom)
+    return Faulty(TTextFault::BadUtf8AfterBom);
+  else
+    Result.Encoding = TTextLines::TEncoding::Windows1251;
+  Result.Bytes = Bytes;
+  Result.Spans = LineSpans(Bytes);
   return Result;
 }
 

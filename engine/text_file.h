@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A text file as a teacher's editor writes it: UTF-8 with or without a byte order mark, UTF-16 with one, or else
@@ -17,12 +19,31 @@ enum class TTextFault {
   BadUtf8AfterBom,  // marked as UTF-8 but not UTF-8
 };
 
-struct TTextLines {
+// The lines of a file, each decoded only when it is asked for: the file is read at every start, and most of a long
+// one may be comments.
+class TTextLines {
+ public:
   TTextFault Fault = TTextFault::None;
-  std::vector<std::u32string> Lines;  // Lines[i] is line i + 1 of the file, without its line end
+
+  std::size_t Count() const { return Spans.size(); }
+  // The first character of line I + 1, or 0 for an empty line.
+  char32_t First(std::size_t I) const;
+  // Line I + 1 when it is printable ASCII alone, as most lines of Pascal are: its bytes, which are its characters
+  // and their Windows-1251 codes at once. None for any other line, and in a UTF-16 file.
+  std::optional<std::string_view> PrintableAscii(std::size_t I) const;
+  // Line I + 1 of the file without its line end, into Line, whose room is kept from one call to the next.
+  // Characters that UTF-16 cannot carry (half of a surrogate pair) come out as U+FFFD.
+  void Decode(std::size_t I, std::u32string& Line) const;
+
+ private:
+  friend TTextLines DecodeTextLines(std::string_view Bytes);
+  enum class TEncoding { Utf8, Windows1251, Utf16 } Encoding = TEncoding::Utf8;
+  std::string_view Bytes;   // UTF-8 or Windows-1251: the caller's bytes, without a byte order mark
+  std::u32string Utf16Text;  // UTF-16, decoded whole
+  std::vector<std::pair<std::size_t, std::size_t>> Spans;  // start and length of each line
 };
 
-// Characters that UTF-16 cannot carry (half of a surrogate pair) come out as U+FFFD.
+// Valid while Bytes lives.
 TTextLines DecodeTextLines(std::string_view Bytes);
 
 }  // namespace drill

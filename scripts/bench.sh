@@ -11,7 +11,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build "$build" --parallel "$(nproc)" \
-  --target engine_bench startup_baseline startup_form1 key_latency idle_wakeups pascal-drill
+  --target engine_bench exercise_file_bench startup_baseline startup_form1 key_latency idle_wakeups pascal-drill
 bin=$build/bench
 out=$build/results
 rm -rf "$out" && mkdir -p "$out"
@@ -31,10 +31,17 @@ echo "== engine handlers against a window that does nothing"
 "$bin/engine_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
   --benchmark_out="$out/engine.json" --benchmark_out_format=json
 
-echo "== start-up to the first frame, offscreen: rounds of each program in turn, so that both see the same load"
+echo "== a teacher's file of the largest size, read and checked, from memory and from disk"
+"$bin/exercise_file_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out/exercise_file.json" --benchmark_out_format=json
+largest=$out/largest-exercises.txt
+"$bin/exercise_file_bench" "$largest"
+
+echo "== start-up to the first frame, offscreen: rounds of each program in turn, so that all see the same load"
 for round in 1 2 3 4 5; do
   QT_QPA_PLATFORM=offscreen hyperfine -N --style basic --warmup 5 --runs 40 \
-    --export-json "$out/startup-$round.json" "$bin/startup_baseline" "$bin/startup_form1"
+    --export-json "$out/startup-$round.json" "$bin/startup_baseline" "$bin/startup_form1" \
+    "$bin/startup_form1 $largest"
 done
 echo "== peak resident memory of each, offscreen"
 for run in $(seq 20); do

@@ -36,17 +36,31 @@ def engine_rows(out):
         yield f"Engine: {what}", f"median {figure}", target, verdict(ns <= most_ns) if most_ns else "—"
 
 
+def exercise_file_rows(out):
+    runs = json.load(open(os.path.join(out, "exercise_file.json")))["benchmarks"]
+    median = {b["run_name"]: b["real_time"] for b in runs if b.get("aggregate_name") == "median"}
+    for name, what in (("BM_ReadLargestExerciseFile", "from memory"), ("BM_ReadLargestExerciseFileFromDisk",
+                                                                       "from disk, as at start")):
+        ms = median[name] / 1000
+        yield f"Largest exercise file (256 KiB) read and checked, {what}", f"median {ms:.2f} ms", "≤ 2 ms", verdict(ms <= 2)
+
+
 def startup_rows(out):
-    times = {"startup_baseline": [], "startup_form1": []}
+    times = {"startup_baseline": [], "startup_form1": [], "startup_form1 FILE": []}
     for path in sorted(glob.glob(os.path.join(out, "startup-*.json"))):
         for result in json.load(open(path))["results"]:
-            times[os.path.basename(result["command"])] += result["times"]
+            command = result["command"].split()
+            name = os.path.basename(command[0]) + (" FILE" if len(command) > 1 else "")
+            times[name] += result["times"]
     base = statistics.median(times["startup_baseline"]) * 1000
     form = statistics.median(times["startup_form1"]) * 1000
+    with_file = statistics.median(times["startup_form1 FILE"]) * 1000
     ratio = form / base
     runs = len(times["startup_form1"])
     yield ("Start-up to first frame, offscreen", f"{form:.1f} ms vs baseline {base:.1f} ms: {ratio:.2f} x "
            f"(medians of {runs} runs each)", "≤ 1.10 x baseline", verdict(ratio <= 1.10))
+    yield ("Start-up with the largest exercise file", f"{with_file:.1f} ms vs {form:.1f} ms without: "
+           f"{with_file - form:+.1f} ms (medians of {runs} runs each)", "≤ +2 ms", verdict(with_file - form <= 2))
 
     def rss(program):
         values = [int(line) for line in open(os.path.join(out, f"rss-{program}.txt")) if line.strip().isdigit()]
@@ -99,7 +113,7 @@ def main():
     out = sys.argv[1]
     print("| Measure | Result | Target | |")
     print("|---|---|---|---|")
-    for rows in (engine_rows, startup_rows, latency_rows, idle_rows):
+    for rows in (engine_rows, exercise_file_rows, startup_rows, latency_rows, idle_rows):
         for row in rows(out):
             print("| " + " | ".join(row) + " |")
 

@@ -10,6 +10,7 @@
 #include "charset.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
+#include "largest_exercise_file.h"
 
 namespace {
 
@@ -108,26 +109,8 @@ TEST(ExerciseFile, WithoutATopicTheCaptionKeepsTheBuiltInOne) {
   EXPECT_EQ(Set.Topic, drill::BuiltInExercises().Topic);
 }
 
-// A set of the largest size in every respect, padded with comments to the largest file read.
-std::string LargestFile(long Bytes) {
-  std::string File = "Тема: " + std::string(drill::MaxTopicLength, 'x') + "\nЗаданий в сеансе: 100\n";
-  for (int Exercise = 1; Exercise <= drill::MaxExercises; ++Exercise) {
-    File += "Задание " + std::to_string(Exercise) + "\n";
-    for (int Line = 0; Line < drill::MaxStatementLines; ++Line) File += "Условие: Определите результат деления\n";
-    File += "Программа:\n";
-    for (int Line = 0; Line < drill::MaxProgramLines; ++Line)
-      File += "program " + std::string(drill::MaxProgramLineLength - 12, 'a') + std::to_string(1000 + Exercise) + "\n";
-  }
-  while (static_cast<long>(File.size()) < Bytes) {
-    const std::size_t Room = static_cast<std::size_t>(Bytes) - File.size();
-    File += "#" + std::string(std::min<std::size_t>(Room, 80) - 1, '-');
-    if (static_cast<long>(File.size()) < Bytes) File.back() = '\n';
-  }
-  return File;
-}
-
 TEST(ExerciseFile, TheLargestFileAndSetAreTakenAndOneByteMoreIsNot) {
-  const std::string Largest = LargestFile(drill::MaxExerciseFileBytes);
+  const std::string Largest = LargestExerciseFile(drill::MaxExerciseFileBytes);
   ASSERT_EQ(static_cast<long>(Largest.size()), drill::MaxExerciseFileBytes);
   const drill::TExerciseSet Set = SetOf(Largest);
   EXPECT_EQ(Set.TasksPerRun, drill::MaxTasksPerRun);

@@ -11,9 +11,9 @@
 #include "command_line.h"
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
+#include "exercise_source.h"
 #include "exercise_file_text.h"
 #include "program_start.h"
-#include "refusal_dialog.h"
 
 namespace text = drill::command_line;
 using drill::TLanguage;
@@ -79,23 +79,6 @@ bool NoWindowSystem(const QStringList& Arguments) {
   for (const QString& Argument : Arguments)
     if (Argument.section('=', 0, 0).remove(QRegularExpression("^-+")) == "platform") return false;
   return true;
-}
-
-// The set the window plays: the file's, the default place's, or none (the built-in five). False when a file is
-// there but cannot be played: its faults are said on standard error for a terminal, and in a dialog where there is
-// a screen to show one.
-bool UseExercisesOf(const std::string& Named, TLanguage Language) {
-  const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
-  if (Path.empty()) return true;
-  const drill::TExerciseFile File =
-      ReadExerciseFileAt(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named);
-  if (File.Set) drill::UseExercises(*File.Set);
-  if (File.Faults.empty()) return true;
-  const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
-  Print(stderr, Report);
-  if (QGuiApplication::platformName() == "offscreen") return false;
-  ShowRefusal(drill::exercise_text::RefusalHeading(Language), Report);
-  return false;
 }
 
 }  // namespace

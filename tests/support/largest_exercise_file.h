@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// A teacher's file of the largest set in every respect (the most exercises, tasks a run, statement lines, program
+// lines, the widest lines and the longest topic), in UTF-8, padded with comments to Bytes.
+std::string LargestExerciseFile(long Bytes);

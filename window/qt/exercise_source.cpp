@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "exercise_source.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+#include "catalogue.h"
+#include "exercise_file_reader.h"
+#include "exercise_file_text.h"
+#include "refusal_dialog.h"
+
+bool UseExercisesOf(const std::string& Named, drill::TLanguage Language) {
+  const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
+  if (Path.empty()) return true;
+  const drill::TExerciseFile File =
+      ReadExerciseFileAt(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named);
+  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Faults.empty()) return true;
+  const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
+  std::fputs(Report.c_str(), stderr);
+  if (QGuiApplication::platformName() == "offscreen") return false;
+  ShowRefusal(drill::exercise_text::RefusalHeading(Language), Report);
+  return false;
+}
