@@ -2,32 +2,18 @@
 // Files a teacher's editor writes, read into the set they hold.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "catalogue.h"
 #include "charset.h"
 #include "exercise_file.h"
+#include "exercise_files.h"
 #include "exercise_file_text.h"
 #include "largest_exercise_file.h"
 
 namespace {
 
 using drill::TFileOrigin;
-
-std::string ExampleFile(const std::string& Name) {
-  std::ifstream File(std::string(DRILL_EXAMPLES_DIR) + "/" + Name, std::ios::binary);
-  std::ostringstream Bytes;
-  Bytes << File.rdbuf();
-  return Bytes.str();
-}
-
-drill::TExerciseSet SetOf(const std::string& File) {
-  drill::TExerciseFile Read = drill::ReadExerciseFile(File, TFileOrigin::Named);
-  EXPECT_EQ(drill::exercise_text::FaultReport(drill::TLanguage::English, "file", Read.Faults), "");
-  return Read.Set.value_or(drill::TExerciseSet{});
-}
 
 std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
   for (std::size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))

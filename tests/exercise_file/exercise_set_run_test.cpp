@@ -2,9 +2,7 @@
 // Runs played on a teacher's set: the same engine, the set's number of tasks, a blank only where a key restores it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "answer_check.h"
@@ -12,17 +10,12 @@
 #include "charset.h"
 #include "engine_state.h"
 #include "exercise_file.h"
+#include "exercise_files.h"
 #include "practice_run.h"
 
 namespace {
 
 using drill::TControl;
-
-drill::TExerciseSet SetOf(const std::string& File) {
-  drill::TExerciseFile Read = drill::ReadExerciseFile(File, drill::TFileOrigin::Named);
-  EXPECT_TRUE(Read.Faults.empty());
-  return Read.Set.value_or(drill::TExerciseSet{});
-}
 
 std::string Exercises(int Count, const std::string& Program = "program p;\nx:=1;\n") {
   std::string File;
@@ -51,13 +44,6 @@ class SetRun : public EngineTest {
     EXPECT_FALSE(Win.IsVisible(TControl::StringGrid1));
   }
 };
-
-std::string ExampleFile(const std::string& Name) {
-  std::ifstream File(std::string(DRILL_EXAMPLES_DIR) + "/" + Name, std::ios::binary);
-  std::ostringstream Bytes;
-  Bytes << File.rdbuf();
-  return Bytes.str();
-}
 
 TEST_F(SetRun, TheBuiltInExercisesFromTheirFileDrawAndShowExactlyWhatTheBuiltInSetDoes) {
   const drill::TExerciseSet FromFile = SetOf(ExampleFile("linear-algorithms.txt"));
@@ -130,12 +116,11 @@ TEST_F(SetRun, ErrorsOfTheLargestRunStopAt255AndNeverWrapToAGoodGrade) {
 TEST_F(SetRun, OnlyCharactersAKeyCanRestoreAreHiddenAndTheFirstLineDrawsInsideItself) {
   // Capitals W, L, R, T, O and F, brackets and the underscore may be hidden in the built-in sense but never typed
   // back; a first line shorter than seven characters lies over the longer first line of the task before it.
-  drill::UseExercises(SetOf("Заданий в сеансе: 2\n" + Exercises(1, "program longer;\nWriteLn(a);\n") +
-                            Exercises(1, "BEGIN\nWRITE(a[_]) OF\nEND.\n")));
+  const drill::TExerciseSet Set = SetOf("Заданий в сеансе: 2\n" + Exercises(1, "program longer;\nWriteLn(a);\n") +
+                                        Exercises(1, "BEGIN\nWRITE(a[_]) OF\nEND.\n"));
   for (unsigned Seed = 1; Seed <= 300; ++Seed) {
     ResetEngineState();
-    drill::UseExercises(SetOf("Заданий в сеансе: 2\n" + Exercises(1, "program longer;\nWriteLn(a);\n") +
-                              Exercises(1, "BEGIN\nWRITE(a[_]) OF\nEND.\n")));
+    drill::UseExercises(Set);
     Draws.Reset(Seed);
     drill::FormShow();
     for (int Task = 1; Task <= 2; ++Task) {
