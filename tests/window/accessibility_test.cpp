@@ -92,6 +92,20 @@ class Accessibility : public FormTest {
     return Names;
   }
 
+  // Every object of the window that says it has the focus, the cells included.
+  std::vector<QAccessibleInterface*> FocusedObjects() const {
+    std::vector<QAccessibleInterface*> Focused;
+    std::vector<QAccessibleInterface*> ToVisit{Of(Form.get())};
+    while (!ToVisit.empty()) {
+      QAccessibleInterface* Object = ToVisit.back();
+      ToVisit.pop_back();
+      if (Object->state().focused) Focused.push_back(Object);
+      for (int Index = 0; Index < Object->childCount(); ++Index)
+        if (QAccessibleInterface* Child = Object->child(Index)) ToVisit.push_back(Child);
+    }
+    return Focused;
+  }
+
   // The focus a screen reader ends on, once the events queued so far are delivered.
   TAnnouncement LastFocus() {
     QCoreApplication::processEvents();
@@ -147,6 +161,8 @@ TEST_F(Accessibility, EveryCellTellsItsRowColumnAndCharacter) {
     EXPECT_EQ(Cell->text(QAccessible::Name), Case.Name) << Case.Row << ", " << Case.Col;
     EXPECT_EQ(Cell->text(QAccessible::Description),
               QString("строка %1, столбец %2").arg(Case.Row + 1).arg(Case.Col + 1));
+    EXPECT_EQ(Table()->rowDescription(Case.Row), QString("строка %1").arg(Case.Row + 1));
+    EXPECT_EQ(Table()->columnDescription(Case.Col), QString("столбец %1").arg(Case.Col + 1));
     EXPECT_EQ(Cell->role(), QAccessible::Cell);
     ASSERT_NE(Cell->tableCellInterface(), nullptr);
     EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), Case.Row);
@@ -347,6 +363,10 @@ TEST_F(Accessibility, F10AndEnterToggleTheHelp) {
     Key(Qt::Key_F10);
     EXPECT_TRUE(MainMenu1->hasFocus());
     EXPECT_EQ(MainMenu1->activeAction(), N1);
+    // The menu bar and its item have the focus now, and nothing of the grid says it still has.
+    std::vector<QObject*> Focused;
+    for (QAccessibleInterface* Object : FocusedObjects()) Focused.push_back(Object->object());
+    EXPECT_EQ(Focused, (std::vector<QObject*>{MainMenu1, N1}));
     QTest::keyClick(MainMenu1, Qt::Key_Return);
     EXPECT_EQ(Memo1->isVisible(), Shown);
     EXPECT_TRUE(Grid->hasFocus());
