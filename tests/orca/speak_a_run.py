@@ -16,6 +16,7 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import CAPTION, DesktopSession, in_own_session, wait_for  # noqa: E402
+from grid_cells import SPACE_NAME, shown_line  # noqa: E402
 from screen_reader import Orca  # noqa: E402
 
 FIRST_LINE = "program zadacha;"  # every exercise's first line
@@ -150,11 +151,16 @@ def play(run):
     expect(character(heard[-2]) == ("_" if blank == 1 else FIRST_LINE[1]), "a move", heard,
            "the new cell's character is not said before its position")
 
+    # The space after "program" is said as a word, which tells it from an empty cell past the end of a line.
+    run.move_to((0, 1), 0, 6)
+    heard = run.step("a move to the space", ["Right"], position(0, 7))
+    expect(says(heard[-2], SPACE_NAME), "a move to the space", heard, "the space is not said")
+
     # The other lines first, each blank found through the tree; the first line's blank is restored last.
     lines = [row for row in range(20) if any(table.getAccessibleAt(row, col).name for col in range(40))]
-    at = (0, 1)
+    at = (0, 7)
     for row in lines[1:]:
-        shown = "".join(table.getAccessibleAt(row, col).name for col in range(40))
+        shown = shown_line(table, row)
         col = shown.index("_")
         run.move_to(at, row, col)
         at = (row, col)
@@ -174,14 +180,15 @@ def play(run):
 
     for col in (range(visible - 1, blank - 1, -1) if visible > blank else range(visible + 1, blank + 1)):
         run.step("a move", ["Left" if visible > blank else "Right"], position(0, col))
-    # Ignored keys say nothing but Orca's echo of the key: everything up to the right key's echo is echo.
+    # Ignored keys say nothing but Orca's echo of the key; Orca's echo of the right key may also come after what
+    # the key wrote. Without the echoes, what is said is the restored character, its position and the verdict alone.
     heard = run.step("ignored keys, then the right key on the last blank", ["Cyrillic_ya", "space", "Z", hidden],
                      "notification Правильно !")
-    echo_of_right = heard.index(hidden + " ")
-    echoes = {"я ", "space ", "left shift ", "Z "}
-    expect(set(heard[:echo_of_right]) <= echoes, "ignored keys", heard, "an ignored key said more than its echo")
-    expect(in_order(heard[echo_of_right:], hidden, position(0, blank), "notification Правильно !"), "the right key",
-           heard, "not the restored character, its position, then the verdict")
+    echoes = {"я ", "space ", "left shift ", "Z ", hidden + " "}
+    said = [u for u in heard if u not in echoes]
+    expect(len(said) == 3 and character(said[0]) == hidden and said[1] == position(0, blank) and
+           said[2] == "notification Правильно !", "ignored keys, then the right key", heard,
+           "not only the restored character, its position, then the verdict besides the keys' echo")
     at = (0, blank)
     said_verdict = len(run.orca.utterances())
 

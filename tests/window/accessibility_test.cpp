@@ -92,6 +92,12 @@ class Accessibility : public FormTest {
     return Names;
   }
 
+  // What a reader hears of a cell: what it shows, a space as a word.
+  QString NameOf(int Col, int Row) const {
+    const QString Shown = CellText(Col, Row);
+    return Shown == " " ? "пробел" : Shown;
+  }
+
   // Every object of the window that says it has the focus, the cells included.
   std::vector<QAccessibleInterface*> FocusedObjects() const {
     std::vector<QAccessibleInterface*> Focused;
@@ -138,7 +144,7 @@ TEST_F(Accessibility, TheWindowOpensOnTheFirstCellOfTheProgram) {
   EXPECT_EQ(Focus.Role, QAccessible::Cell);
   EXPECT_EQ(Focus.Row, 0);
   EXPECT_EQ(Focus.Col, 0);
-  EXPECT_EQ(Focus.Name, CellText(0, 0));
+  EXPECT_EQ(Focus.Name, NameOf(0, 0));
   ASSERT_NE(Of(Grid)->focusChild(), nullptr);
   EXPECT_TRUE(Of(Grid)->focusChild()->state().focused);
 }
@@ -153,9 +159,10 @@ TEST_F(Accessibility, EveryCellTellsItsRowColumnAndCharacter) {
     int Row, Col;
     QString Name;
   };
-  // Line 1 is "program zadacha;" with one of the first seven letters blanked; line 6 starts with the Cyrillic у.
+  // Line 1 is "program zadacha;" with one of the first seven letters blanked, its space said as a word; line 6
+  // starts with the Cyrillic у; the last cell is empty.
   const QString FirstLine = CellText(0, 0);
-  for (const TCase& Case : {TCase{0, 7, " "}, TCase{0, 8, "z"}, TCase{5, 0, "у"}, TCase{19, 39, ""}}) {
+  for (const TCase& Case : {TCase{0, 7, "пробел"}, TCase{0, 8, "z"}, TCase{5, 0, "у"}, TCase{19, 39, ""}}) {
     QAccessibleInterface* Cell = Table()->cellAt(Case.Row, Case.Col);
     ASSERT_NE(Cell, nullptr);
     EXPECT_EQ(Cell->text(QAccessible::Name), Case.Name) << Case.Row << ", " << Case.Col;
@@ -196,7 +203,7 @@ TEST_F(Accessibility, MovingTheCurrentCellFocusesTheNewCell) {
     EXPECT_EQ(Focus.Role, QAccessible::Cell) << Move.How;
     EXPECT_EQ(Focus.Row, Move.Row) << Move.How;
     EXPECT_EQ(Focus.Col, Move.Col) << Move.How;
-    EXPECT_EQ(Focus.Name, CellText(Move.Col, Move.Row)) << Move.How;
+    EXPECT_EQ(Focus.Name, NameOf(Move.Col, Move.Row)) << Move.How;
     QAccessibleInterface* Current = Of(Grid)->focusChild();
     ASSERT_NE(Current, nullptr);
     EXPECT_EQ(Current->tableCellInterface()->rowIndex(), Move.Row) << Move.How;
