@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "charset.h"
 
@@ -15,12 +16,15 @@ std::string StatementLine2;
 std::string StatementLine3;
 
 namespace {
+// Empty while the built-in set is in use.
+std::optional<TExerciseSet> LoadedSet;
+
 constexpr const char* OutputFormat = "Формат вывода: всего 7 позиций; 2 десятичных знака.";
 }  // namespace
 
 // Line 6 of every kind starts with the Cyrillic у, and the с in "5*с", "с-7" and "var с," is Cyrillic too;
 // every other c and y is Latin. The tests hold each of them to its place.
-const std::array<TTaskText, TaskKinds> TaskCatalogue = {{
+const std::array<TTaskText, BuiltInTaskKinds> TaskCatalogue = {{
     {"Увеличить целое число  с в пять раз:", OutputFormat, "", 8,
      {"program zadacha;", "    var c:integer;y:real;", "BEGIN", "writeln('введите c ');", "readln(c);",
       "у:=5*с;", "writeln('y=',y:7:2)", "END.", nullptr}},
@@ -47,13 +51,45 @@ void CopyLine(TProgramLine& Dest, std::string_view Source) {
   std::copy_n(Source.begin(), Dest.Length, Dest.Chars.begin());
 }
 
+bool TExercise::operator==(const TExercise& Other) const {
+  return Statement1 == Other.Statement1 && Statement2 == Other.Statement2 && Statement3 == Other.Statement3 &&
+         Lines == Other.Lines;
+}
+
+bool TExerciseSet::operator==(const TExerciseSet& Other) const {
+  return Topic == Other.Topic && TasksPerRun == Other.TasksPerRun && Exercises == Other.Exercises;
+}
+
+const TExerciseSet& BuiltInExercises() {
+  static const TExerciseSet BuiltIn = [] {
+    TExerciseSet Set;
+    Set.Topic = Windows1251FromUtf8(BuiltInTopic);
+    for (const TTaskText& Task : TaskCatalogue) {
+      TExercise& Exercise = Set.Exercises.emplace_back();
+      Exercise.Statement1 = Windows1251FromUtf8(Task.Statement1);
+      Exercise.Statement2 = Windows1251FromUtf8(Task.Statement2);
+      Exercise.Statement3 = Windows1251FromUtf8(Task.Statement3);
+      for (int Line = 1; Line <= Task.LineCount; ++Line)
+        Exercise.Lines.push_back(Windows1251FromUtf8(Task.Lines[Line - 1]));
+    }
+    return Set;
+  }();
+  return BuiltIn;
+}
+
+const TExerciseSet& Exercises() { return LoadedSet ? *LoadedSet : BuiltInExercises(); }
+
+void UseExercises(TExerciseSet Set) { LoadedSet = std::move(Set); }
+
+int TasksPerRun() { return Exercises().TasksPerRun; }
+
 void LoadTask(int Kind) {
-  const TTaskText& Task = TaskCatalogue[Kind - 1];
-  StatementLine1 = Windows1251FromUtf8(Task.Statement1);
-  StatementLine2 = Windows1251FromUtf8(Task.Statement2);
-  StatementLine3 = Windows1251FromUtf8(Task.Statement3);
-  LineCount = Task.LineCount;
-  for (int Line = 1; Line <= LineCount; ++Line) CopyLine(SourceLines[Line], Windows1251FromUtf8(Task.Lines[Line - 1]));
+  const TExercise& Task = Exercises().Exercises[static_cast<std::size_t>(Kind - 1)];
+  StatementLine1 = Task.Statement1;
+  StatementLine2 = Task.Statement2;
+  StatementLine3 = Task.Statement3;
+  LineCount = static_cast<std::uint8_t>(Task.Lines.size());
+  for (int Line = 1; Line <= LineCount; ++Line) CopyLine(SourceLines[Line], Task.Lines[Line - 1]);
 }
 
 }  // namespace drill

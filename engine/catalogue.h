@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The five built-in exercises and the two line buffers that hold the current one.
+// The exercises a run draws from (the five built-in ones, or a teacher's set) and the two line buffers that hold
+// the current one.
 namespace drill {
 
 constexpr int MaxLineLength = 80;
 constexpr int MaxLines = 20;
-constexpr int TaskKinds = 5;
+constexpr int BuiltInTaskKinds = 5;
+constexpr int BuiltInTasksPerRun = 2;
 
 // One program line. Positions count from 1; those past Length keep whatever was last stored there.
 struct TProgramLine {
@@ -44,17 +47,43 @@ struct TTaskText {
 };
 
 // Kind k is TaskCatalogue[k - 1].
-extern const std::array<TTaskText, TaskKinds> TaskCatalogue;
+extern const std::array<TTaskText, BuiltInTaskKinds> TaskCatalogue;
+// What the caption names as the built-in exercises' topic.
+constexpr const char* BuiltInTopic = "Паскаль: линейные алгоритмы.";
+
+// One exercise in Windows-1251: up to three statement lines (empty where unused) and 1..20 program lines.
+struct TExercise {
+  std::string Statement1, Statement2, Statement3;
+  std::vector<std::string> Lines;
+
+  bool operator==(const TExercise& Other) const;
+};
+
+// The exercises a run draws from, kind k being Exercises[k - 1], and how many tasks a run has.
+struct TExerciseSet {
+  std::string Topic;  // Windows-1251
+  int TasksPerRun = BuiltInTasksPerRun;
+  std::vector<TExercise> Exercises;
+
+  bool operator==(const TExerciseSet& Other) const;
+};
+
+// TaskCatalogue in Windows-1251, with its topic and two tasks a run.
+const TExerciseSet& BuiltInExercises();
+// The set runs draw from: the built-in one until UseExercises replaces it.
+const TExerciseSet& Exercises();
+void UseExercises(TExerciseSet Set);
+int TasksPerRun();
 
 extern TProgramText SourceLines;  // the intact program of the current task
 extern TProgramText ShownLines;   // the working copy the student restores
-extern std::uint8_t LineCount;    // 8 or 9
+extern std::uint8_t LineCount;    // 1..20; 8 or 9 in the built-in exercises
 extern std::string StatementLine1;
 extern std::string StatementLine2;
 extern std::string StatementLine3;
 
-// Kind is 1..5. Writes the statement, LineCount and SourceLines[1..LineCount] and nothing else: the caller has
-// already emptied the lines and the statement.
+// Kind is 1..the number of exercises of the set in use. Writes the statement, LineCount and
+// SourceLines[1..LineCount] and nothing else: the caller has already emptied the lines and the statement.
 void LoadTask(int Kind);
 
 }  // namespace drill

@@ -64,6 +64,8 @@ bool IsAccepted(std::uint8_t Code) {
   }
 }
 
+bool IsHideable(std::uint8_t Code) { return IsBlankable(Code) && IsAccepted(Code); }
+
 char32_t UnicodeOf(std::uint8_t Code) {
   if (Code < 0x80) return Code;
   if (Code >= 0xC0) return CyrillicCapitalA + (Code - 0xC0);
@@ -88,6 +90,32 @@ std::string Windows1251FromUtf8(std::string_view Utf8) {
     Result.push_back(static_cast<char>(Code.value_or('?')));
   }
   return Result;
+}
+
+std::string Utf8Of(char32_t C) {
+  std::string Utf8;
+  if (C < 0x80) {
+    Utf8 += static_cast<char>(C);
+  } else if (C < 0x800) {
+    Utf8 += static_cast<char>(0xC0 | (C >> 6));
+    Utf8 += static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    Utf8 += static_cast<char>(0xE0 | (C >> 12));
+    Utf8 += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Utf8 += static_cast<char>(0x80 | (C & 0x3F));
+  } else {
+    Utf8 += static_cast<char>(0xF0 | (C >> 18));
+    Utf8 += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    Utf8 += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Utf8 += static_cast<char>(0x80 | (C & 0x3F));
+  }
+  return Utf8;
+}
+
+std::string Utf8FromWindows1251(std::string_view Text) {
+  std::string Utf8;
+  for (const char Byte : Text) Utf8 += Utf8Of(UnicodeOf(static_cast<std::uint8_t>(Byte)));
+  return Utf8;
 }
 
 }  // namespace drill

@@ -17,6 +17,10 @@ bool IsBlankable(std::uint8_t Code);
 // Typed characters that are compared with the program; every other key but Esc is ignored.
 bool IsAccepted(std::uint8_t Code);
 
+// Characters a task hides: blankable, and typed back through the answer check. Every blankable character of the
+// built-in exercises is accepted too; a capital W in a teacher's "WriteLn" is not, and stays visible.
+bool IsHideable(std::uint8_t Code);
+
 // The Unicode character of a Windows-1251 code; U+FFFD for 0x98, the one code the page leaves undefined.
 char32_t UnicodeOf(std::uint8_t Code);
 
@@ -25,5 +29,8 @@ std::optional<std::uint8_t> Windows1251Of(char32_t Character);
 
 // Converts a built-in UTF-8 text; a character the page lacks, or a malformed sequence, becomes '?'.
 std::string Windows1251FromUtf8(std::string_view Utf8);
+std::string Utf8FromWindows1251(std::string_view Text);
+// One character in UTF-8.
+std::string Utf8Of(char32_t Character);
 
 }  // namespace drill

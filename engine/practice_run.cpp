@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue.h"
@@ -18,7 +19,8 @@ std::int32_t ScorePercent = 0;
 std::string Grade;
 
 namespace {
-// The blank of line 1 always falls in the word "program".
+// The blank of line 1 always falls among its first seven characters: in the word "program" of the built-in
+// exercises.
 constexpr int FirstLineBlankRange = 7;
 
 void SetCaptionUtf8(TControl Label, const char* Utf8, const std::string& Tail = {}) {
@@ -35,7 +37,7 @@ void FormShow() {
 void PrepareNextTask() {
   Window().SetVisible(TControl::Memo1, false);
   ++TasksStarted;
-  if (TasksStarted > TasksPerRun) {
+  if (TasksStarted > TasksPerRun()) {
     ShowFinalResult();
     return;
   }
@@ -45,7 +47,7 @@ void PrepareNextTask() {
   }
   ClearGrid();
   do {
-    TaskKind = static_cast<std::uint8_t>(1 + Random(TaskKinds));
+    TaskKind = static_cast<std::uint8_t>(1 + Random(static_cast<int>(Exercises().Exercises.size())));
   } while (UsedTasks.test(TaskKind));
   UsedTasks.set(TaskKind);
   StatementLine1.clear();
@@ -64,11 +66,12 @@ void ClearGrid() {
 void BlankLines(int N) {
   for (int Line = 1; Line <= N; ++Line) {
     CopyLine(ShownLines[Line], SourceLines[Line]);
-    const int Range = Line == 1 ? FirstLineBlankRange : SourceLines[Line].Length;
+    // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie.
+    const int Range = Line == 1 ? std::min<int>(FirstLineBlankRange, SourceLines[Line].Length) : SourceLines[Line].Length;
     int Position = 0;
     do {
       Position = 1 + Random(Range);
-    } while (!IsBlankable(SourceLines[Line].Char(Position)));
+    } while (!IsHideable(SourceLines[Line].Char(Position)));
     ShownLines[Line].SetChar(Position, BlankMark);
   }
 }
@@ -95,11 +98,11 @@ void ShowFinalResult() {
   Window().MoveLabel(TControl::Label3, 300, 230);
   Window().MoveLabel(TControl::Label4, 300, 260);
   Window().SetVisible(TControl::Label1, false);
-  SetCaptionUtf8(TControl::Label2, "Всего заданий  ", std::to_string(TasksPerRun));
+  SetCaptionUtf8(TControl::Label2, "Всего заданий  ", std::to_string(TasksPerRun()));
   SetCaptionUtf8(TControl::Label3, "Всего ошибок   ", std::to_string(ErrorCount));
   Window().SetVisible(TControl::Label2, true);
   Window().SetVisible(TControl::Label3, true);
-  ScorePercent = 100 - static_cast<std::int32_t>(std::trunc(ErrorCount * 100.0 / TasksPerRun));
+  ScorePercent = 100 - static_cast<std::int32_t>(std::trunc(ErrorCount * 100.0 / TasksPerRun()));
   Grade = GradeFor(ScorePercent);
   if (Grade == "2")
     SetCaptionUtf8(TControl::Label4, "Результат не засчитывается\u00A0");

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <string>
 
-// A run: two tasks drawn without repetition, then the result screen.
+// A run: the set's number of tasks (two of the built-in five) drawn without repetition, then the result screen.
 namespace drill {
 
-constexpr int TasksPerRun = 2;
 constexpr std::uint8_t BlankMark = '^';
 constexpr const char* BlankText = "_";
 
 extern std::uint8_t TasksStarted;      // PrepareNextTask calls in this run, the one that ends it included
 extern std::bitset<256> UsedTasks;     // kinds already given
-extern std::uint8_t TaskKind;          // kind of the task on screen
+extern std::uint8_t TaskKind;          // kind of the task on screen, 1..the number of exercises
 extern std::uint8_t ErrorCount;        // abandoned answers; stops at 255
 extern std::int32_t ScorePercent;
 extern std::string Grade;

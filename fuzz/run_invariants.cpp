@@ -49,7 +49,7 @@ constexpr TControl CaptionedLabels[] = {TControl::Label2, TControl::Label3, TCon
 }  // namespace
 
 void TRunInvariants::Check() {
-  REQUIRE(drill::TasksStarted >= 1 && drill::TasksStarted <= drill::TasksPerRun + 1, "TasksStarted is %d",
+  REQUIRE(drill::TasksStarted >= 1 && drill::TasksStarted <= drill::TasksPerRun() + 1, "TasksStarted is %d",
           drill::TasksStarted);
   REQUIRE(drill::ErrorCount >= LastErrorCount, "ErrorCount went from %d to %d", LastErrorCount, drill::ErrorCount);
   LastErrorCount = drill::ErrorCount;
@@ -115,7 +115,7 @@ TRunInvariants::TScreen TRunInvariants::Screen() const {
 
 // The result screen hides and disables the grid, and from then on only the help comes and goes.
 void TRunInvariants::CheckResultScreen() {
-  if (drill::TasksStarted <= drill::TasksPerRun) return;
+  if (drill::TasksStarted <= drill::TasksPerRun()) return;
   REQUIRE(!Win.IsVisible(TControl::StringGrid1) && !Win.GridEnabled, "the grid is still usable on the result screen");
   TScreen Now = Screen();
   if (!ResultShown) {

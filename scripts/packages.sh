@@ -22,7 +22,7 @@ ensure_packages() {
 # What building needs, what the program needs to run, and what the tests need besides.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils libxtst6 python3 valgrind)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils libxtst6 python3 valgrind fp-compiler)
 # What building and checking the Debian package needs, and what checking the desktop entry, the metainfo and the
 # screen reader's view of the window needs besides.
 PACKAGING_PACKAGES=(dpkg-dev lintian)
@@ -36,7 +36,7 @@ SCREEN_READER_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2
 # The Windows build: the 32-bit MinGW-w64 cross compilers; its tests play the program under Wine on Xvfb, one of
 # them with real X keys from xdotool, sent by a Python driver.
 WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686 librsvg2-bin icoutils)
-WIN32_TEST_PACKAGES=(wine wine32 xvfb xdotool python3)
+WIN32_TEST_PACKAGES=(wine wine32 xvfb xdotool python3 locales)
 
 # wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
 ensure_i386_architecture() {

@@ -63,9 +63,14 @@ python3 "$source/packaging/win32/windows_text.py" "$source/packaging/win32/READM
 python3 "$source/packaging/win32/windows_text.py" "$source/LICENSE" "$texts/LICENSE.txt"
 python3 "$source/packaging/runtime_notices.py" win32 "$texts/notices.txt"
 python3 "$source/packaging/win32/windows_text.py" "$texts/notices.txt" "$texts/THIRD-PARTY-NOTICES.txt"
+mkdir -p "$texts/examples"
+for example in "$source"/examples/*.txt; do
+  python3 "$source/packaging/win32/windows_text.py" "$example" "$texts/examples/$(basename "$example")"
+done
 python3 "$source/scripts/reproducible_zip.py" "$out/$name-win32.zip" "$name-win32" \
   "pascal-drill.exe=$work/win32/bin/pascal-drill.exe" "README.txt=$texts/README.txt" \
-  "LICENSE.txt=$texts/LICENSE.txt" "THIRD-PARTY-NOTICES.txt=$texts/THIRD-PARTY-NOTICES.txt"
+  "LICENSE.txt=$texts/LICENSE.txt" "THIRD-PARTY-NOTICES.txt=$texts/THIRD-PARTY-NOTICES.txt" \
+  "examples=$texts/examples/"
 
 # The web download: the folder, our licence, and the notices of the runtime compiled into it.
 if [ -n "$web_build" ]; then

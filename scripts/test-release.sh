@@ -68,6 +68,7 @@ wine_session_step 120 "the zip's program: resources" wine "$tests/check-resource
 wine_session_step 180 "the zip's program: command line" \
   env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$tests/check-command-line.exe" en "$windows_program"
 wine_session_step 300 "the zip's program: two runs" wine "$tests/play-two-runs.exe" "$windows_program"
+wine_session_step 300 "the zip's program: a teacher's sets" wine "$tests/play-a-teachers-set.exe" "$windows_program"
 
 if ! wait "$tarball_pid"; then
   echo "FAILED: the source tarball does not build or pass the engine's tests by itself:"

@@ -34,6 +34,16 @@ start_wine_session() {
     exit 1
   fi
 
+  # The Russian and the English user's locales, which Wine reads the user's language and the file names' code from;
+  # compiled for the session, so that a machine without them still runs the program as a Russian user's would.
+  local locale
+  mkdir "$wine_session_dir/locales"
+  for locale in ru_RU en_US C; do
+    localedef -i "$locale" -f UTF-8 "$wine_session_dir/locales/$locale.UTF-8" 2>/dev/null ||
+      { echo "FAILED: cannot compile the locale $locale.UTF-8" >&2; exit 1; }
+  done
+  export LOCPATH="$wine_session_dir/locales"
+
   export DISPLAY=":$display" WINEPREFIX="$wine_session_dir/prefix" WINEDEBUG=-all
   # No Mono and no Gecko: the program needs neither, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="

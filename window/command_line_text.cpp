@@ -9,25 +9,45 @@ constexpr const char* Program = "pascal-drill";
 
 std::string UsageText(TLanguage Language) {
   if (Language == TLanguage::Russian)
-    return "Использование: pascal-drill [параметр]\n"
+    return "Использование: pascal-drill [параметр] [ФАЙЛ]\n"
            "Тренажёр по Паскалю: восстановите пропущенные символы в коротких программах.\n"
-           "Без параметров открывает окно тренажёра.\n"
+           "Открывает окно тренажёра с заданиями из ФАЙЛА, если он указан.\n"
            "\n"
            "Параметры:\n"
+           "  --check ФАЙЛ   проверить файл заданий, не открывая окна, и выйти\n"
            "  -h, --help     показать эту справку и выйти\n"
            "  -v, --version  показать версию программы и выйти\n";
-  return "Usage: pascal-drill [option]\n"
+  return "Usage: pascal-drill [option] [FILE]\n"
          "Pascal drill: restore the hidden characters of short Pascal programs.\n"
-         "Without an option, opens the drill's window.\n"
+         "Opens the drill's window, with the exercises of FILE if one is given.\n"
          "\n"
          "Options:\n"
+         "  --check FILE   check an exercise file without opening the window, and exit\n"
          "  -h, --help     show this help and exit\n"
          "  -v, --version  show the program's version and exit\n";
 }
 
+std::string LinuxDefaultFileText(TLanguage Language) {
+  if (Language == TLanguage::Russian)
+    return "\nБез ФАЙЛА задания берутся из ~/.config/pascal-drill/exercises.txt, если он есть,\n"
+           "иначе из /etc/xdg/pascal-drill/exercises.txt (для всех пользователей),\n"
+           "иначе тренажёр даёт свои пять заданий.\n";
+  return "\nWithout FILE the exercises come from ~/.config/pascal-drill/exercises.txt if it exists,\n"
+         "else from /etc/xdg/pascal-drill/exercises.txt (for every user),\n"
+         "else the drill gives its own five exercises.\n";
+}
+
+std::string WindowsDefaultFileText(TLanguage Language) {
+  if (Language == TLanguage::Russian)
+    return "\nБез ФАЙЛА задания берутся из файла exercises.txt в папке программы, если он есть,\n"
+           "иначе тренажёр даёт свои пять заданий.\n";
+  return "\nWithout FILE the exercises come from exercises.txt in the program's folder if it exists,\n"
+         "else the drill gives its own five exercises.\n";
+}
+
 std::string ToolkitOptionsText(TLanguage Language) {
-  if (Language == TLanguage::Russian) return "Принимаются и параметры библиотеки Qt, например -platform и -style.\n";
-  return "The options of the Qt toolkit, such as -platform and -style, are accepted too.\n";
+  if (Language == TLanguage::Russian) return "\nПринимаются и параметры библиотеки Qt, например -platform и -style.\n";
+  return "\nThe options of the Qt toolkit, such as -platform and -style, are accepted too.\n";
 }
 
 std::string NoWindowSystemText(TLanguage Language) {
@@ -46,6 +66,16 @@ std::string UnknownOptionText(TLanguage Language, const std::string& Option) {
 std::string UnexpectedArgumentText(TLanguage Language, const std::string& Argument) {
   if (Language == TLanguage::Russian) return std::string(Program) + ": лишний аргумент «" + Argument + "»";
   return std::string(Program) + ": unexpected argument '" + Argument + "'";
+}
+
+std::string NoValueText(TLanguage Language, const std::string& Option) {
+  if (Language == TLanguage::Russian) return std::string(Program) + ": параметр «" + Option + "» не принимает значения";
+  return std::string(Program) + ": option '" + Option + "' takes no value";
+}
+
+std::string CheckNeedsFileText(TLanguage Language, const std::string& Option) {
+  if (Language == TLanguage::Russian) return std::string(Program) + ": после «" + Option + "» нужно имя файла заданий";
+  return std::string(Program) + ": '" + Option + "' needs the name of an exercise file";
 }
 
 std::string UsageHintText(TLanguage Language) {

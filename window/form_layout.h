@@ -31,7 +31,9 @@ constexpr TRgb clWhite{255, 255, 255};
 constexpr TRgb clYellow{255, 255, 0};
 constexpr TRgb clWindowText{0, 0, 0};
 
+// The caption with the built-in exercises; with a teacher's set, the prefix and the set's topic.
 constexpr const char* FormCaption = "Исправление ошибок. Паскаль: линейные алгоритмы.";
+constexpr const char* FormCaptionPrefix = "Исправление ошибок. ";
 constexpr TRgb FormColor = clTeal;
 constexpr TFontSpec FormFont{"MS Sans Serif", 11, clWindowText};
 // Where the window goes when it is restored from its maximised start.

@@ -2,24 +2,26 @@
 # SPDX-License-Identifier: MIT
 """Runs the program with each kind of command line and checks what it answers, where, and with which exit code.
 
-Usage: check_command_line.py PROGRAM VERSION
---help and --version are answered without any window system; a refusal comes after the toolkit has taken its own
-options, with or without a window system. A program that opens its window instead never ends by itself and fails
-on the time limit.
+Usage: check_command_line.py PROGRAM VERSION EXAMPLES_DIR
+--help, --version and --check are answered without any window system; a refusal comes after the toolkit has taken
+its own options, with or without a window system, and so does a file that cannot be played. A program that opens
+its window instead never ends by itself and fails on the time limit.
 """
 import os
 import subprocess
 import sys
+import tempfile
 
 ENGLISH = {"LANG": "C.UTF-8"}
 RUSSIAN = {"LANG": "ru_RU.UTF-8"}
 OFFSCREEN = {"QT_QPA_PLATFORM": "offscreen"}
-USAGE = {"en": "Usage: pascal-drill [option]", "ru": "Использование: pascal-drill [параметр]"}
+USAGE = {"en": "Usage: pascal-drill [option] [FILE]", "ru": "Использование: pascal-drill [параметр] [ФАЙЛ]"}
 HINT = {"en": "Try 'pascal-drill --help' for the options.", "ru": "Справка о параметрах: pascal-drill --help"}
 
 
 def run(program, args, env):
-    base = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS")}
     base.update(LC_ALL="", LANGUAGE="", **env)
     try:
         done = subprocess.run([program, *args], env=base, capture_output=True, text=True, timeout=30)
@@ -31,7 +33,8 @@ def run(program, args, env):
 
 
 def main():
-    program, version = sys.argv[1], sys.argv[2]
+    program, version, examples = sys.argv[1], sys.argv[2], sys.argv[3]
+    scratch = tempfile.mkdtemp()
     failures = []
 
     def expect(args, env, code, out=None, err=None):
@@ -47,7 +50,8 @@ def main():
 
     def usage(language):
         return lambda out: (out.splitlines()[0] == USAGE[language] and "--help" in out and "--version" in out
-                            and "-platform" in out)
+                            and "--check" in out and "/etc/xdg/pascal-drill/exercises.txt" in out
+                            and "~/.config/pascal-drill/exercises.txt" in out and "-platform" in out)
 
     def refusal(language, first):
         return [first, HINT[language]]
@@ -73,10 +77,51 @@ def main():
            refusal("en", "pascal-drill: unknown option '-bogus'"))
     expect(["--level=3"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
            refusal("en", "pascal-drill: unknown option '--level'"))
-    expect(["-platform", "offscreen", "lesson.pas"], ENGLISH, 2, lambda out: out == "",
-           refusal("en", "pascal-drill: unexpected argument 'lesson.pas'"))
-    expect(["lesson.pas"], {**RUSSIAN, **OFFSCREEN}, 2, lambda out: out == "",
-           refusal("ru", "pascal-drill: лишний аргумент «lesson.pas»"))
+    # A value where an option takes none, a second file, --check without its file.
+    expect(["--help=x"], RUSSIAN, 2, lambda out: out == "",
+           refusal("ru", "pascal-drill: параметр «--help» не принимает значения"))
+    expect(["--version=1"], {**ENGLISH, **OFFSCREEN}, 2, lambda out: out == "",
+           refusal("en", "pascal-drill: option '--version' takes no value"))
+    expect(["-platform", "offscreen", "lesson.txt", "more.txt"], ENGLISH, 2, lambda out: out == "",
+           refusal("en", "pascal-drill: unexpected argument 'more.txt'"))
+    expect(["--check"], RUSSIAN, 2, lambda out: out == "",
+           refusal("ru", "pascal-drill: после «--check» нужно имя файла заданий"))
+
+    # --check: one line for a file that holds a set, every fault otherwise; no window either way.
+    branching = os.path.join(examples, "branching.txt")
+    expect(["--check", branching], RUSSIAN, 0,
+           lambda out: out == f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n", [])
+    expect([f"--check={branching}"], ENGLISH, 0,
+           lambda out: out == f"{branching}: no fault; 4 exercises, 3 a run, topic 'Паскаль: ветвления.'\n", [])
+    bad = os.path.join(scratch, "задания с ошибкой.txt")
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write("Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n")
+    expect(["--check", bad], RUSSIAN, 1, lambda out: out == (
+        f"{bad}, строка 5, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, сколько "
+        "нужно для отступа).\n"
+        f"{bad}: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите строку "
+        "«Заданий в сеансе: 1».\n"), [])
+    fifo = os.path.join(scratch, "fifo")
+    os.mkfifo(fifo)
+    for path, said in ((os.path.join(scratch, "missing.txt"), "file not found: check its name and folder."),
+                       (scratch, "this is a folder, not a file: name the exercise file in it."),
+                       (fifo, "this is not a regular file: name a text file of exercises."),
+                       ("/dev/zero", "this is not a regular file: name a text file of exercises.")):
+        expect(["--check", path], ENGLISH, 1, lambda out, path=path, said=said: out == f"{path}: {said}\n", [])
+
+    # A file the window cannot play is refused before it opens, the faults on standard error (on a screen, in a
+    # message box too): named, or in the user's configuration folder, which wins over the system's.
+    expect(["-platform", "offscreen", "lesson.txt"], ENGLISH, 1, lambda out: out == "",
+           ["lesson.txt: file not found: check its name and folder."])
+    user, system = os.path.join(scratch, "user"), os.path.join(scratch, "system")
+    for folder, body in ((user, "Тема: свои\n"), (system, "# nothing\n")):
+        os.makedirs(os.path.join(folder, "pascal-drill"))
+        with open(os.path.join(folder, "pascal-drill", "exercises.txt"), "w", encoding="utf-8") as f:
+            f.write(body)
+    defaults = {"XDG_CONFIG_HOME": user, "XDG_CONFIG_DIRS": f"{scratch}/none:{system}"}
+    expect(["-platform", "offscreen"], {**RUSSIAN, **defaults}, 1, lambda out: out == "",
+           [f"{user}/pascal-drill/exercises.txt: в файле нет ни одного задания: каждое задание начинается строкой "
+            "«Задание»."])
 
     # The toolkit's options alone still open the window, which cannot be seen without a window system.
     expect(["-style", "fusion"], ENGLISH, 1, lambda out: out == "",

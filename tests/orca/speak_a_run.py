@@ -180,15 +180,15 @@ def play(run):
 
     for col in (range(visible - 1, blank - 1, -1) if visible > blank else range(visible + 1, blank + 1)):
         run.step("a move", ["Left" if visible > blank else "Right"], position(0, col))
-    # Ignored keys say nothing but Orca's echo of the key; Orca's echo of the right key may also come after what
-    # the key wrote. Without the echoes, what is said is the restored character, its position and the verdict alone.
+    # Ignored keys say nothing but Orca's echo of the key: everything up to the right key is echo. Orca may say the
+    # restored cell before or after its echo of the right key, whichever reaches its queue first.
     heard = run.step("ignored keys, then the right key on the last blank", ["Cyrillic_ya", "space", "Z", hidden],
                      "notification Правильно !")
-    echoes = {"я ", "space ", "left shift ", "Z ", hidden + " "}
-    said = [u for u in heard if u not in echoes]
-    expect(len(said) == 3 and character(said[0]) == hidden and said[1] == position(0, blank) and
-           said[2] == "notification Правильно !", "ignored keys, then the right key", heard,
-           "not only the restored character, its position, then the verdict besides the keys' echo")
+    right_key = next(i for i, u in enumerate(heard) if u == hidden + " " or character(u) == hidden)
+    echoes = {"я ", "space ", "left shift ", "Z "}
+    expect(set(heard[:right_key]) <= echoes, "ignored keys", heard, "an ignored key said more than its echo")
+    expect(in_order(heard[right_key:], hidden, position(0, blank), "notification Правильно !"), "the right key",
+           heard, "not the restored character, its position, then the verdict")
     at = (0, blank)
     said_verdict = len(run.orca.utterances())
 

@@ -64,6 +64,8 @@ def main():
         "usr/share/doc/pascal-drill/copyright",
         "usr/share/doc/pascal-drill/changelog.gz",
         "usr/share/man/man1/pascal-drill.1.gz",
+        "usr/share/doc/pascal-drill/examples/linear-algorithms.txt",
+        "usr/share/doc/pascal-drill/examples/branching.txt",
     }
     check(set(files) == expected, f"installs {sorted(set(files) - expected)}, lacks {sorted(expected - set(files))}")
     check(all(owner == "root/root" for _, owner in files.values()), "files not owned by root")

@@ -96,7 +96,9 @@ def check_dated(archive, z, epoch):
 
 def check_win32_zip(archive, name, source, epoch, paths):
     folder = f"{name}-win32"
-    expected = {"pascal-drill.exe", "README.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"}
+    examples = sorted(p.name for p in (source / "examples").glob("*.txt"))
+    expected = {"pascal-drill.exe", "README.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt",
+                *(f"examples/{example}" for example in examples)}
     with zipfile.ZipFile(archive) as z:
         infos = z.infolist()
         names = {i.filename.removeprefix(f"{folder}/") for i in infos}
@@ -112,11 +114,15 @@ def check_win32_zip(archive, name, source, epoch, paths):
         for wanted in ("GCC RUNTIME LIBRARY EXCEPTION", "libstdc++", "ZPL-2.1", "mingw-w64-libraries/winpthreads/",
                        "GNU GENERAL PUBLIC LICENSE"):
             check(wanted in notices, f"THIRD-PARTY-NOTICES.txt lacks {wanted}")
+        for example in examples:
+            text = windows_text(example, read(f"examples/{example}"))
+            ours = (source / "examples" / example).read_text(encoding="utf-8").split("\n", 1)[1]
+            check(text == ours, f"examples/{example} is not the example set for Notepad")
         exe = read("pascal-drill.exe")
         check(pe_time_stamp(exe) == 0, "pascal-drill.exe carries its link time")
         check_no_paths("pascal-drill.exe", exe, paths)
-    print(f"{archive.name}: the program without link time or build path, a Russian read-me, the licence and the "
-          "runtime notices for Notepad")
+    print(f"{archive.name}: the program without link time or build path, a Russian read-me, the licence, the "
+          "runtime notices and the example sets for Notepad")
 
 
 def check_web_zip(archive, name, source, epoch, paths):

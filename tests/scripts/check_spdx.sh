@@ -10,7 +10,7 @@ marker='SPDX-License-Identifier: MIT'
 unmarked=()
 while IFS= read -r -d '' file; do
   case $file in
-    LICENSE | *.md | *.png | fuzz/corpus/* | packaging/copyright | packaging/changelog.in) continue ;;
+    LICENSE | *.md | *.png | fuzz/corpus/* | fuzz/exercise_file_corpus/* | packaging/copyright | packaging/changelog.in) continue ;;
   esac
   [ -f "$file" ] || continue
   first=$(head -n 1 -- "$file")

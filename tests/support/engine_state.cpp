@@ -7,6 +7,7 @@
 #include "practice_run.h"
 
 void ResetEngineState() {
+  drill::UseExercises(drill::BuiltInExercises());
   drill::SourceLines = {};
   drill::ShownLines = {};
   drill::LineCount = 0;

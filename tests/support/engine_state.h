@@ -8,7 +8,7 @@
 #include "recording_window.h"
 #include "scripted_random.h"
 
-// Puts every variable of the engine back to its program-start value: zero.
+// Puts every variable of the engine back to its program-start value: zero, and the built-in exercises.
 void ResetEngineState();
 
 // The engine at program start, connected to a recording window, with draws the test can script.

@@ -10,19 +10,6 @@ using drill::TControl;
 namespace {
 constexpr TControl AllControls[] = {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4,
                                     TControl::Label5, TControl::StringGrid1, TControl::Memo1};
-
-void AppendUtf8(std::string& Out, char32_t C) {
-  if (C < 0x80) {
-    Out.push_back(static_cast<char>(C));
-  } else if (C < 0x800) {
-    Out.push_back(static_cast<char>(0xC0 | (C >> 6)));
-    Out.push_back(static_cast<char>(0x80 | (C & 0x3F)));
-  } else {
-    Out.push_back(static_cast<char>(0xE0 | (C >> 12)));
-    Out.push_back(static_cast<char>(0x80 | ((C >> 6) & 0x3F)));
-    Out.push_back(static_cast<char>(0x80 | (C & 0x3F)));
-  }
-}
 }  // namespace
 
 const char* NameOf(TControl Control) {
@@ -38,11 +25,7 @@ const char* NameOf(TControl Control) {
   return "?";
 }
 
-std::string Utf8(const std::string& Windows1251) {
-  std::string Out;
-  for (char C : Windows1251) AppendUtf8(Out, drill::UnicodeOf(static_cast<std::uint8_t>(C)));
-  return Out;
-}
+std::string Utf8(const std::string& Windows1251) { return drill::Utf8FromWindows1251(Windows1251); }
 
 RecordingWindow::RecordingWindow() {
   for (TControl Control : AllControls) Visible[Control] = Control != TControl::Memo1;

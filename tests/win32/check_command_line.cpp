@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "command_line_text.h"
+#include "exercise_file.h"
+#include "exercise_file_text.h"
 #include "program_beside.h"
+#include "teacher_folder.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -23,6 +26,7 @@ struct TCase {
   std::wstring Arguments;
   std::string Message;
   DWORD ExitCode;
+  std::wstring Program = {};  // the one under test unless given
 };
 
 struct TProcessWindows {
@@ -50,7 +54,8 @@ std::string BoxText(HWND Box) {
   return Utf8FromWide(Text);
 }
 
-bool Run(const std::wstring& Program, const TCase& Case) {
+bool Run(const std::wstring& TestedProgram, const TCase& Case) {
+  const std::wstring& Program = Case.Program.empty() ? TestedProgram : Case.Program;
   std::wstring CommandLine = L"\"" + Program + L"\" " + Case.Arguments;
   STARTUPINFOW Startup{};
   Startup.cb = sizeof Startup;
@@ -103,17 +108,32 @@ int wmain(int argc, wchar_t* argv[]) {
   }
   const auto Language = std::wstring(argv[1]) == L"ru" ? text::TLanguage::Russian : text::TLanguage::English;
   const std::wstring Program = argc > 2 ? argv[2] : ProgramBesideThis();
-  const std::string Usage = text::UsageText(Language);
+  const std::string Usage = text::UsageText(Language) + text::WindowsDefaultFileText(Language);
   const std::string Version = text::VersionText();
   const std::string Hint = "\n" + text::UsageHintText(Language);
   // The texts a Russian and an English user read, written out, so that a wrong language shows.
-  const std::string FirstLine = Language == text::TLanguage::Russian ? "Использование: pascal-drill [параметр]\n"
-                                                                    : "Usage: pascal-drill [option]\n";
+  const std::string FirstLine = Language == text::TLanguage::Russian ? "Использование: pascal-drill [параметр] [ФАЙЛ]\n"
+                                                                    : "Usage: pascal-drill [option] [FILE]\n";
   if (Usage.rfind(FirstLine, 0) != 0 || Version != "pascal-drill " PROJECT_VERSION_TEXT) {
     std::printf("FAILED: the shared texts are not the %s ones\n",
                 Language == text::TLanguage::Russian ? "Russian" : "English");
     return 1;
   }
+  // A teacher's folder, with Cyrillic letters and spaces, holding a good set, a faulty one, and a copy of the
+  // program with a faulty set beside it.
+  const TTeacherFolder Folder(Program, WideFromUtf8("Файлы учителя"));
+  const std::string Good = "Тема: Паскаль: ветвления\nЗаданий в сеансе: 1\nЗадание\nУсловие: Найдите x.\n"
+                           "Программа:\nprogram p;\nBEGIN\nEND.\n";
+  const std::string Faulty = "Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n";
+  const std::string GoodPath = Utf8FromWide(Folder.WriteWindows1251(WideFromUtf8("хороший файл.txt"), Good));
+  const std::string FaultyPath = Utf8FromWide(Folder.WriteUtf16(WideFromUtf8("файл с ошибкой.txt"), Faulty));
+  const std::string Beside = Utf8FromWide(Folder.WriteUtf16(L"exercises.txt", Faulty));
+  const auto Faults = [&](const std::string& Bytes, const std::string& Name) {
+    return drill::exercise_text::FaultReport(Language, Name,
+                                             drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named).Faults);
+  };
+  const std::string Refusal = drill::exercise_text::RefusalHeading(Language) + "\n\n";
+  const auto Quoted = [](const std::string& Path) { return L"\"" + WideFromUtf8(Path.c_str()) + L"\""; };
   const std::vector<TCase> Cases = {
       {L"--help", Usage, 0},
       {L"-h", Usage, 0},
@@ -123,8 +143,23 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"--bogus", text::UnknownOptionText(Language, "--bogus") + Hint, 2},
       {L"--help --bogus", text::UnknownOptionText(Language, "--bogus") + Hint, 2},
       {L"--level=3", text::UnknownOptionText(Language, "--level") + Hint, 2},
-      {L"/?", text::UnexpectedArgumentText(Language, "/?") + Hint, 2},
-      {L"\"урок 1.pas\"", text::UnexpectedArgumentText(Language, "урок 1.pas") + Hint, 2},
+      {L"--help=x", text::NoValueText(Language, "--help") + Hint, 2},
+      {L"-v=1", text::NoValueText(Language, "-v") + Hint, 2},
+      {L"--check", text::CheckNeedsFileText(Language, "--check") + Hint, 2},
+      {L"a.txt b.txt", text::UnexpectedArgumentText(Language, "b.txt") + Hint, 2},
+      // A file, as one dropped onto the program in Explorer arrives, must exist.
+      {L"\"урок 1.txt\"",
+       Refusal + drill::exercise_text::FaultReport(Language, "урок 1.txt", {{drill::TFault::NotFound}}), 1},
+      {L"--check " + Quoted(GoodPath), drill::exercise_text::CheckedSummary(
+                                           Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good),
+                                                                                         drill::TFileOrigin::Named).Set),
+       0},
+      {L"--check=" + Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1},
+      {Quoted(FaultyPath), Refusal + Faults(Utf16Bytes(Faulty), FaultyPath), 1},
+      {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
+       drill::exercise_text::FaultReport(Language, Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1},
+      // The faulty set beside the program keeps its window from opening.
+      {L"", Refusal + Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program()},
   };
   bool Passed = true;
   for (const TCase& Case : Cases) Passed = Run(Program, Case) && Passed;

@@ -54,17 +54,18 @@ std::string Shown(const std::wstring& Text) {
 
 std::string Shown(TCell Cell) { return "(" + std::to_string(Cell.Col) + ", " + std::to_string(Cell.Row) + ")"; }
 
-TDrillProcess::TDrillProcess(const std::wstring& Program) {
+TDrillProcess::TDrillProcess(const std::wstring& Program, const std::wstring& Arguments,
+                             const std::wstring& Caption) {
   STARTUPINFOW Startup{};
   Startup.cb = sizeof Startup;
-  std::wstring CommandLine = L"\"" + Program + L"\"";
+  std::wstring CommandLine = L"\"" + Program + L"\"" + (Arguments.empty() ? L"" : L" " + Arguments);
   Check(CreateProcessW(Program.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup,
                        &Process) != FALSE,
         "cannot start " + Utf8FromWide(Program) + ": error " + std::to_string(GetLastError()));
   // The program waits for input only once its window is up.
   Check(WaitForInputIdle(Process.hProcess, StartTimeoutMs) == 0,
         "the program did not come to wait for input within " + std::to_string(StartTimeoutMs / 1000) + " s");
-  TFormSearch Search{Process.dwProcessId, WideFromUtf8(drill::layout::FormCaption)};
+  TFormSearch Search{Process.dwProcessId, Caption.empty() ? WideFromUtf8(drill::layout::FormCaption) : Caption};
   EnumWindows(FindForm, reinterpret_cast<LPARAM>(&Search));
   Check(Search.Found != nullptr, "no window of the program has the caption " + Shown(Search.Caption));
   FormWindow = Search.Found;

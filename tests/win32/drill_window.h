@@ -28,7 +28,10 @@ std::string Shown(TCell Cell);
 // Starts the program and waits for its window; at the end the program is closed and must end by itself.
 class TDrillProcess {
  public:
-  explicit TDrillProcess(const std::wstring& Program);
+  // Arguments as they follow the program's name on its command line; the window is found by its caption, the
+  // built-in exercises' unless a teacher's set names another topic.
+  explicit TDrillProcess(const std::wstring& Program, const std::wstring& Arguments = {},
+                         const std::wstring& Caption = {});
   TDrillProcess(const TDrillProcess&) = delete;
   TDrillProcess& operator=(const TDrillProcess&) = delete;
   ~TDrillProcess();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "drill_window.h"
 
 // The task on screen, recognised from the outside: the exercise whose statement the labels show, and the hidden
@@ -22,6 +23,8 @@ struct TExerciseOnScreen {
   std::wstring CharAt(TCell Cell) const;
 };
 
-// Finds the exercise by its statement and checks that the grid shows its program and nothing else, with exactly
-// one blank in every line (in line 1 within the word "program").
-TExerciseOnScreen ReadExercise(const TDrillWindow& Window);
+// Finds the exercise of the set by its statement and checks that the grid shows its program and nothing else, with
+// exactly one blank in every line (in line 1 within its first seven characters, the word "program" of the built-in
+// exercises).
+TExerciseOnScreen ReadExercise(const TDrillWindow& Window,
+                               const drill::TExerciseSet& Exercises = drill::BuiltInExercises());

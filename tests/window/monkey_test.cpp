@@ -89,7 +89,7 @@ class Monkey : public FormTest {
 
   // One random step; returns what it did, for the report of a failure.
   std::string Step() {
-    if (drill::TasksStarted > drill::TasksPerRun && ++StepsSinceResult > StepsOnResultScreen) {
+    if (drill::TasksStarted > drill::TasksPerRun() && ++StepsSinceResult > StepsOnResultScreen) {
       ++ResultScreens;
       return CloseWindow();
     }
@@ -271,14 +271,14 @@ class Monkey : public FormTest {
     EXPECT_EQ(CellsFault(Texts), "");
     EXPECT_EQ(std::make_pair(Grid->Col(), Grid->Row()), std::make_pair(int(drill::SelCol), int(drill::SelRow)));
 
-    const bool ResultScreen = drill::TasksStarted > drill::TasksPerRun;
+    const bool ResultScreen = drill::TasksStarted > drill::TasksPerRun();
     // The keys of a task go to the grid: no other control takes the window's focus, but the menu bar while Alt
     // leads through it, as on every desktop.
     if (!ResultScreen) {
       EXPECT_TRUE(Form->focusWidget() == Grid || Form->focusWidget() == MainMenu1)
           << "the focus is with " << (Form->focusWidget() ? Form->focusWidget()->metaObject()->className() : "none");
     }
-    EXPECT_LE(drill::TasksStarted, drill::TasksPerRun + 1);
+    EXPECT_LE(drill::TasksStarted, drill::TasksPerRun() + 1);
     EXPECT_EQ(Grid->isHidden(), ResultScreen);
     EXPECT_EQ(Grid->isEnabled(), !ResultScreen);
     if (ResultScreen) {

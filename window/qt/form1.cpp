@@ -11,6 +11,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "form_caption.h"
 #include "form_layout.h"
 #include "live_label.h"
 #include "pause_timer.h"
@@ -65,7 +66,7 @@ TForm1::TForm1() {
   InstallQtTranslations();
   InstallAccessibleInterfaces();
   setObjectName("Form1");
-  setWindowTitle(QString::fromUtf8(layout::FormCaption));
+  setWindowTitle(QString::fromStdString(FormCaptionOf(drill::Exercises())));
   setFont(ToFont(layout::FormFont));
 
   MainMenu1 = new QMenuBar(this);

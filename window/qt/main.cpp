@@ -1,72 +1,69 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <cstdio>
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "catalogue.h"
+#include "command_line.h"
 #include "command_line_text.h"
+#include "exercise_file_reader.h"
+#include "exercise_file_text.h"
 #include "program_start.h"
+#include "refusal_dialog.h"
 
 namespace text = drill::command_line;
+using drill::TLanguage;
+using text::TAction;
 
 namespace {
 
-text::TLanguage UserLanguage() {
+TLanguage UserLanguage() {
   const QStringList Languages = QLocale::system().uiLanguages();
   const bool Russian = !Languages.isEmpty() && QLocale(Languages.first()).language() == QLocale::Russian;
-  return Russian ? text::TLanguage::Russian : text::TLanguage::English;
+  return Russian ? TLanguage::Russian : TLanguage::English;
 }
 
 void Print(std::FILE* Stream, const std::string& Text) { std::fputs(Text.c_str(), Stream); }
 
-// The first unknown option as it was typed, with its dashes and without a value.
-QString AsTyped(const QStringList& Arguments, const QStringList& UnknownNames) {
-  for (const QString& Argument : Arguments.mid(1)) {
-    const QString Option = Argument.section('=', 0, 0);
-    if (Option.startsWith('-') && UnknownNames.contains(QString(Option).remove(QRegularExpression("^-+"))))
-      return Option;
-  }
-  return "--" + UnknownNames.first();
+text::TCommand CommandOf(const QStringList& Arguments, TLanguage Language) {
+  std::vector<std::string> Ours;
+  for (const QString& Argument : Arguments.mid(1)) Ours.push_back(Argument.toStdString());
+  return text::ParseCommandLine(Ours, Language);
 }
 
-// The exit code when the command line asks for an answer instead of the window: 0 after --help or --version, 2
-// after a refusal. Before the toolkit has taken its own options out (-platform, -style...), anything this parser
-// does not know may still be one of them, so it is left for later; --help and --version alone are answered at once,
-// without a window system.
-std::optional<int> AnswerCommandLine(const QStringList& Arguments, bool ToolkitOptionsTaken) {
-  QCommandLineParser Parser;
-  const QCommandLineOption Help(QStringList{text::HelpShort, text::HelpLong});
-  const QCommandLineOption Version(QStringList{text::VersionShort, text::VersionLong});
-  // Words after one dash are options of their own, as the toolkit's are (-style), not a row of letters.
-  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  Parser.addOptions({Help, Version});
-  const bool Parsed = Parser.parse(Arguments);
-  if (!Parsed || !Parser.positionalArguments().isEmpty()) {
-    if (!ToolkitOptionsTaken) return std::nullopt;
-    const text::TLanguage Language = UserLanguage();
-    if (!Parser.unknownOptionNames().isEmpty()) {
-      Print(stderr, text::UnknownOptionText(Language, AsTyped(Arguments, Parser.unknownOptionNames()).toStdString()));
-    } else if (!Parsed) {
-      Print(stderr, Parser.errorText().toStdString());
-    } else {
-      Print(stderr, text::UnexpectedArgumentText(Language, Parser.positionalArguments().first().toStdString()));
-    }
-    Print(stderr, "\n" + text::UsageHintText(Language) + "\n");
-    return 2;
+// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
+int CheckFile(const std::string& Path, TLanguage Language) {
+  const drill::TExerciseFile File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
+  if (!File.Set) {
+    Print(stdout, drill::exercise_text::FaultReport(Language, Path, File.Faults));
+    return 1;
   }
-  if (Parser.isSet(Help)) {
-    const text::TLanguage Language = UserLanguage();
-    Print(stdout, text::UsageText(Language) + "\n" + text::ToolkitOptionsText(Language));
-    return 0;
+  Print(stdout, drill::exercise_text::CheckedSummary(Language, Path, *File.Set));
+  return 0;
+}
+
+// The exit code of a command line that is answered without the window.
+int Answer(const text::TCommand& Command, TLanguage Language) {
+  switch (Command.Action) {
+    case TAction::Help:
+      Print(stdout, text::UsageText(Language) + text::LinuxDefaultFileText(Language) +
+                        text::ToolkitOptionsText(Language));
+      return 0;
+    case TAction::Version:
+      Print(stdout, text::VersionText() + "\n");
+      return 0;
+    case TAction::Check:
+      return CheckFile(Command.File, Language);
+    case TAction::Refuse:
+    case TAction::Window:
+      break;
   }
-  if (Parser.isSet(Version)) {
-    Print(stdout, text::VersionText() + "\n");
-    return 0;
-  }
-  return std::nullopt;
+  Print(stderr, Command.Refusal + "\n" + text::UsageHintText(Language) + "\n");
+  return 2;
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -84,21 +81,44 @@ bool NoWindowSystem(const QStringList& Arguments) {
   return true;
 }
 
+// The set the window plays: the file's, the default place's, or none (the built-in five). False when a file is
+// there but cannot be played: its faults are said on standard error for a terminal, and in a dialog where there is
+// a screen to show one.
+bool UseExercisesOf(const std::string& Named, TLanguage Language) {
+  const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
+  if (Path.empty()) return true;
+  const drill::TExerciseFile File =
+      ReadExerciseFileAt(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named);
+  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Faults.empty()) return true;
+  const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
+  Print(stderr, Report);
+  if (QGuiApplication::platformName() == "offscreen") return false;
+  ShowRefusal(drill::exercise_text::RefusalHeading(Language), Report);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const TLanguage Language = UserLanguage();
   const QStringList Arguments = ArgumentsOf(argc, argv);
-  if (const auto Answer = AnswerCommandLine(Arguments, false)) return *Answer;
-  // Options still to be read need the toolkit, which aborts where it finds no window system: they are then read on
-  // the offscreen platform, and the window, which could not be seen, is not opened.
+  // What needs no window is answered before the toolkit starts, without a window system. What this parser refuses
+  // may still be the toolkit's own option (-platform, -style...), so it waits for the toolkit to take those out.
+  text::TCommand Command = CommandOf(Arguments, Language);
+  if (Command.Action != TAction::Window && Command.Action != TAction::Refuse) return Answer(Command, Language);
+  // The toolkit aborts where it finds no window system: arguments are then read on the offscreen platform, and the
+  // window, which could not be seen, is not opened.
   const bool Unseen = Arguments.size() > 1 && NoWindowSystem(Arguments);
   if (Unseen) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Application(argc, argv);
-  if (const auto Answer = AnswerCommandLine(QCoreApplication::arguments(), true)) return *Answer;
+  Command = CommandOf(QCoreApplication::arguments(), Language);
+  if (Command.Action != TAction::Window) return Answer(Command, Language);
   if (Unseen) {
-    Print(stderr, text::NoWindowSystemText(UserLanguage()) + "\n");
+    Print(stderr, text::NoWindowSystemText(Language) + "\n");
     return 1;
   }
+  if (!UseExercisesOf(Command.File, Language)) return 1;
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   return RunForm1();
 }

@@ -7,7 +7,6 @@
 #include "form_layout.h"
 #include "layout_json.h"
 #include "page_bridge.h"
-#include "web_text.h"
 
 namespace layout = drill::layout;
 using drill::TControl;
@@ -37,7 +36,7 @@ void TWebForm::Show() {
 
 void TWebForm::SetCellText(int ACol, int ARow, const std::string& Text) {
   if (ACol < 0 || ACol >= drill::GridColumns || ARow < 0 || ARow >= drill::GridRows) return;
-  drill_page_set_cell(ACol, ARow, Utf8FromWindows1251(Text).c_str());
+  drill_page_set_cell(ACol, ARow, drill::Utf8FromWindows1251(Text).c_str());
 }
 
 // The page changes the cells as they are written; the browser draws them before it takes the next event.
@@ -58,7 +57,7 @@ void TWebForm::DisableGrid() {
 void TWebForm::MoveLabel(TControl Label, int Left, int Top) { drill_page_move(IndexOf(Label), Left, Top); }
 
 void TWebForm::SetCaption(TControl Label, const std::string& Caption) {
-  drill_page_set_caption(IndexOf(Label), Utf8FromWindows1251(Caption).c_str());
+  drill_page_set_caption(IndexOf(Label), drill::Utf8FromWindows1251(Caption).c_str());
 }
 
 void TWebForm::SetTimer1Enabled(bool Enabled) {

@@ -5,6 +5,7 @@
 
 #include "automation.h"
 #include "fonts.h"
+#include "form_caption.h"
 #include "label_announcer.h"
 #include "layout_color.h"
 #include "object_window_proc.h"
@@ -81,7 +82,7 @@ TForm1::TForm1(HINSTANCE Instance)
   AppendMenuW(MainMenu1, MF_STRING, automation::N1Id, WideFromUtf8(layout::HelpMenuCaption).c_str());
 
   const layout::TBounds Restored = Scale(layout::FormRestoredBounds);
-  CreateWindowExW(0, automation::FormClass, WideFromUtf8(layout::FormCaption).c_str(),
+  CreateWindowExW(0, automation::FormClass, WideFromUtf8(FormCaptionOf(drill::Exercises()).c_str()).c_str(),
                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, Restored.Left, Restored.Top,
                   Restored.Width, Restored.Height, nullptr, MainMenu1, Instance, this);
   if (!Window) return;

@@ -2,24 +2,25 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "catalogue.h"
+#include "command_line.h"
 #include "command_line_text.h"
+#include "exercise_file_reader.h"
+#include "exercise_file_text.h"
 #include "form1.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
+using drill::TLanguage;
+using text::TAction;
 
 namespace {
 
-text::TLanguage UserLanguage() {
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? text::TLanguage::Russian
-                                                                   : text::TLanguage::English;
-}
-
-bool IsOption(const std::wstring& Argument, const char* Short, const char* Long) {
-  return Argument == L"-" + WideFromUtf8(Short) || Argument == L"--" + WideFromUtf8(Long);
+TLanguage UserLanguage() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? TLanguage::Russian : TLanguage::English;
 }
 
 // A program of the Windows desktop has no console to print to: its answers come in a message box.
@@ -28,36 +29,57 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
   return ExitCode;
 }
 
-// The exit code when the command line asks for an answer instead of the window: 0 after --help or --version, 2
-// after a refusal of anything else.
-std::optional<int> AnswerCommandLine() {
-  bool Help = false;
-  bool Version = false;
-  for (int I = 1; I < __argc; ++I) {
-    const std::wstring Argument = __wargv[I];
-    if (IsOption(Argument, text::HelpShort, text::HelpLong)) {
-      Help = true;
-    } else if (IsOption(Argument, text::VersionShort, text::VersionLong)) {
-      Version = true;
-    } else {
-      const text::TLanguage Language = UserLanguage();
-      // An option is named without its value.
-      const std::wstring Option = Argument.substr(0, Argument.find(L'='));
-      const std::string Refusal = Argument.size() > 1 && Argument[0] == L'-'
-                                      ? text::UnknownOptionText(Language, Utf8FromWide(Option))
-                                      : text::UnexpectedArgumentText(Language, Utf8FromWide(Argument));
-      return Answer(Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
-    }
-  }
-  if (Help) return Answer(text::UsageText(UserLanguage()), MB_ICONINFORMATION, 0);
-  if (Version) return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
-  return std::nullopt;
+// The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
+// none); the set is put in use.
+int RefuseOrUse(const drill::TExerciseFile& File, const std::string& Name, TLanguage Language) {
+  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Faults.empty()) return 0;
+  return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
+                    drill::exercise_text::FaultReport(Language, Name, File.Faults),
+                MB_ICONERROR, 1);
+}
+
+// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
+int CheckFile(const std::string& Name, TLanguage Language) {
+  const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
+  if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
+  return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
+}
+
+text::TCommand CommandLine(TLanguage Language) {
+  std::vector<std::string> Arguments;
+  for (int I = 1; I < __argc; ++I) Arguments.push_back(Utf8FromWide(__wargv[I]));
+  return text::ParseCommandLine(Arguments, Language);
+}
+
+// The set the window plays, from the file named on the command line (a file dropped onto the program, a
+// shortcut's target) or the one beside the program; an exit code when the file cannot be played.
+int UseExercises(const std::string& Named, TLanguage Language) {
+  if (!Named.empty())
+    return RefuseOrUse(ReadExerciseFileAt(WideFromUtf8(Named.c_str()), drill::TFileOrigin::Named), Named, Language);
+  const std::wstring Default = DefaultExerciseFilePath();
+  if (Default.empty()) return 0;
+  return RefuseOrUse(ReadExerciseFileAt(Default, drill::TFileOrigin::Default), Utf8FromWide(Default), Language);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
-  if (const auto Code = AnswerCommandLine()) return *Code;
+  const TLanguage Language = UserLanguage();
+  const text::TCommand Command = CommandLine(Language);
+  switch (Command.Action) {
+    case TAction::Help:
+      return Answer(text::UsageText(Language) + text::WindowsDefaultFileText(Language), MB_ICONINFORMATION, 0);
+    case TAction::Version:
+      return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
+    case TAction::Check:
+      return CheckFile(Command.File, Language);
+    case TAction::Refuse:
+      return Answer(Command.Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
+    case TAction::Window:
+      break;
+  }
+  if (const int Refused = UseExercises(Command.File, Language)) return Refused;
   TForm1::Register(Instance);
   TForm1 Form1(Instance);
   if (!Form1.Handle()) return 1;

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: MIT
+#include "exercise_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "charset.h"
+#include "practice_run.h"
+#include "statement_width.h"
+#include "text_file.h"
+
+namespace drill {
+
+bool TFileFault::operator==(const TFileFault& Other) const {
+  return Fault == Other.Fault && Line == Other.Line && Column == Other.Column && Value == Other.Value &&
+         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword;
+}
+
+namespace {
+
+constexpr char32_t CommentMark = U'#';
+constexpr char KeywordEnd = ':';
+
+// A line of the file in Windows-1251, with the first fault among its characters.
+struct TLine {
+  int Number = 0;
+  std::string Text;  // a character without a code stands as '?'
+  std::optional<TFileFault> CharacterFault;
+};
+
+TLine ConvertLine(int Number, const std::u32string& Unicode) {
+  TLine Line{Number, {}, {}};
+  Line.Text.reserve(Unicode.size());
+  for (std::size_t I = 0; I < Unicode.size(); ++I) {
+    const char32_t C = Unicode[I];
+    const auto Code = Windows1251Of(C);
+    Line.Text.push_back(static_cast<char>(Code.value_or('?')));
+    if (Line.CharacterFault) continue;
+    const int Column = static_cast<int>(I) + 1;
+    if (C == U'\t')
+      Line.CharacterFault = TFileFault{TFault::Tab, Number, Column};
+    else if (C < 0x20 || (C >= 0x7F && C <= 0x9F))
+      Line.CharacterFault = TFileFault{TFault::ControlCharacter, Number, Column, 0, 0, C};
+    else if (!Code)
+      Line.CharacterFault = TFileFault{TFault::NoWindows1251Code, Number, Column, 0, 0, C};
+  }
+  return Line;
+}
+
+std::string_view Trimmed(std::string_view Text) {
+  const auto First = Text.find_first_not_of(' ');
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+}
+
+// Lower case, and every run of spaces as one, so that "Заданий  в сеансе" and "ТЕМА" are keywords too.
+std::string Folded(std::string_view Text) {
+  std::string Result;
+  for (const char Byte : Trimmed(Text)) {
+    auto Code = static_cast<std::uint8_t>(Byte);
+    if (Code == ' ' && !Result.empty() && Result.back() == ' ') continue;
+    if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDF)) Code += 0x20;
+    if (Code == 0xA8) Code = 0xB8;  // Ё
+    Result.push_back(static_cast<char>(Code));
+  }
+  return Result;
+}
+
+struct TKeywordText {
+  TKeyword Keyword;
+  std::string Folded;
+};
+
+const std::array<TKeywordText, 5>& Keywords() {
+  static const std::array<TKeywordText, 5> Words = {{
+      {TKeyword::Exercise, Windows1251FromUtf8("задание")},
+      {TKeyword::Topic, Windows1251FromUtf8("тема")},
+      {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе")},
+      {TKeyword::Statement, Windows1251FromUtf8("условие")},
+      {TKeyword::Program, Windows1251FromUtf8("программа")},
+  }};
+  return Words;
+}
+
+// What a line outside a program says: a keyword with the text after its colon, a keyword whose colon is missing,
+// or nothing the file knows.
+struct TMarker {
+  enum TKind { None, Known, WithoutColon } Kind = None;
+  TKeyword Keyword = TKeyword::Exercise;
+  std::string Value;
+};
+
+TMarker MarkerOf(std::string_view Text) {
+  const std::string_view Line = Trimmed(Text);
+  const std::size_t Colon = Line.find(KeywordEnd);
+  const std::string Head = Folded(Line.substr(0, Colon));
+  const std::string FirstWord = Folded(Line.substr(0, std::min(Colon, Line.find(' '))));
+  // "Задание" takes anything after it, a colon or not: a number or a title for the teacher's eyes.
+  if (FirstWord == Keywords()[0].Folded) return {TMarker::Known, TKeyword::Exercise, {}};
+  for (const TKeywordText& Word : Keywords()) {
+    if (Word.Keyword == TKeyword::Exercise) continue;
+    if (Colon != std::string_view::npos && Head == Word.Folded)
+      return {TMarker::Known, Word.Keyword, std::string(Trimmed(Line.substr(Colon + 1)))};
+    if (Colon == std::string_view::npos && Head.compare(0, Word.Folded.size(), Word.Folded) == 0 &&
+        (Head.size() == Word.Folded.size() || Head[Word.Folded.size()] == ' '))
+      return {TMarker::WithoutColon, Word.Keyword, {}};
+  }
+  return {};
+}
+
+bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
+
+bool HasHideable(std::string_view Text) {
+  return std::any_of(Text.begin(), Text.end(), [](char C) { return IsHideable(static_cast<std::uint8_t>(C)); });
+}
+
+class TParser {
+ public:
+  explicit TParser(TFileOrigin Origin) : Origin(Origin) { Set.Topic = BuiltInExercises().Topic; }
+
+  TExerciseFile Read(const std::vector<std::u32string>& Lines) {
+    for (std::size_t I = 0; I < Lines.size(); ++I) {
+      const std::u32string& Unicode = Lines[I];
+      if (!Unicode.empty() && Unicode[0] == CommentMark) continue;
+      TakeLine(ConvertLine(static_cast<int>(I) + 1, Unicode));
+    }
+    FinishExercise();
+    return Result();
+  }
+
+ private:
+  struct TDraft {
+    int Line = 0;
+    bool Counted = true;  // false past MaxExercises, or for a program outside any exercise
+    TExercise Exercise;
+    int StatementLines = 0;
+    bool ProgramStarted = false;
+    int PendingBlankLine = 0;
+    int ProgramLines = 0;
+    bool Discarding = false;  // the lines of a second program are taken for no exercise
+  };
+
+  void Fault(TFileFault F) { Faults.push_back(F); }
+  void Fault(TFault F, int Line, long long Value = 0) { Faults.push_back(TFileFault{F, Line, 0, Value}); }
+
+  void TakeLine(const TLine& Line) {
+    if (Line.CharacterFault) Fault(*Line.CharacterFault);
+    const TMarker Marker = MarkerOf(Line.Text);
+    if (InProgram) {
+      if (Marker.Kind == TMarker::None) return TakeProgramLine(Line);
+      InProgram = false;
+    }
+    if (IsBlank(Line.Text)) return;
+    switch (Marker.Kind) {
+      case TMarker::None:
+        return Fault(TFault::UnknownLine, Line.Number);
+      case TMarker::WithoutColon:
+        return Fault(TFileFault{TFault::MissingColon, Line.Number, 0, 0, 0, 0, Marker.Keyword});
+      case TMarker::Known:
+        break;
+    }
+    switch (Marker.Keyword) {
+      case TKeyword::Exercise: return StartExercise(Line.Number);
+      case TKeyword::Topic: return TakeTopic(Line, Marker.Value);
+      case TKeyword::TasksPerRun: return TakeTasksPerRun(Line.Number, Marker.Value);
+      case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
+      case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
+    }
+  }
+
+  void StartExercise(int Line) {
+    FinishExercise();
+    ++ExerciseCount;
+    if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
+    Draft = TDraft{Line, ExerciseCount <= MaxExercises, {}, 0, false, 0, 0, false};
+  }
+
+  void FinishExercise() {
+    if (!Draft || Draft->Line == 0) return Draft.reset();
+    const TExercise& Exercise = Draft->Exercise;
+    if (Exercise.Statement1.empty() && Exercise.Statement2.empty() && Exercise.Statement3.empty())
+      Fault(TFault::NoStatement, Draft->Line);
+    if (Exercise.Lines.empty()) Fault(TFault::NoProgram, Draft->Line);
+    if (Draft->Counted) Set.Exercises.push_back(std::move(Draft->Exercise));
+    Draft.reset();
+  }
+
+  void TakeTopic(const TLine& Line, const std::string& Value) {
+    if (TopicLine) return Fault(TFault::SecondTopic, Line.Number);
+    TopicLine = Line.Number;
+    if (Value.empty()) return Fault(TFault::EmptyTopic, Line.Number);
+    if (Value.size() > MaxTopicLength) Fault(TFault::TopicTooLong, Line.Number, static_cast<long long>(Value.size()));
+    Set.Topic = Value;
+  }
+
+  void TakeTasksPerRun(int Line, const std::string& Value) {
+    if (TasksLine) return Fault(TFault::SecondTasksPerRun, Line);
+    TasksLine = Line;
+    const bool Digits = !Value.empty() && Value.size() <= 9 &&
+                        std::all_of(Value.begin(), Value.end(), [](char C) { return C >= '0' && C <= '9'; });
+    if (!Digits) return Fault(TFault::TasksPerRunNotANumber, Line);
+    const long long Tasks = std::stoll(Value);
+    if (Tasks < 1 || Tasks > MaxTasksPerRun) return Fault(TFault::TasksPerRunOutOfRange, Line, Tasks);
+    Set.TasksPerRun = static_cast<int>(Tasks);
+    TasksValid = true;
+  }
+
+  void TakeStatement(const TLine& Line, const std::string& Value) {
+    if (!Draft || Draft->Line == 0) return Fault(TFault::StatementOutsideExercise, Line.Number);
+    if (Draft->ProgramStarted) return Fault(TFault::StatementAfterProgram, Line.Number);
+    if (++Draft->StatementLines > MaxStatementLines) {
+      if (Draft->StatementLines == MaxStatementLines + 1) Fault(TFault::TooManyStatementLines, Line.Number);
+      return;
+    }
+    if (!Line.CharacterFault && StatementWidth(Value) > StatementWidthLimit)
+      Fault(TFault::StatementTooWide, Line.Number, StatementWidth(Value));
+    TExercise& Exercise = Draft->Exercise;
+    (Draft->StatementLines == 1 ? Exercise.Statement1 : Draft->StatementLines == 2 ? Exercise.Statement2
+                                                                                   : Exercise.Statement3) = Value;
+  }
+
+  void StartProgram(int Line, const std::string& Value) {
+    if (!Value.empty()) Fault(TFault::TextAfterProgramMarker, Line);
+    if (!Draft) {
+      Fault(TFault::ProgramOutsideExercise, Line);
+      // Its lines are still read, for their own faults, into an exercise that is not kept.
+      Draft = TDraft{0, false, {}, 0, false, 0, 0, false};
+    } else if (Draft->ProgramStarted) {
+      Fault(TFault::SecondProgram, Line);
+      Draft->Discarding = true;
+    }
+    Draft->ProgramStarted = true;
+    InProgram = true;
+  }
+
+  void TakeProgramLine(const TLine& Line) {
+    if (Draft->Discarding) return;
+    if (IsBlank(Line.Text)) {
+      // Blank lines end a program where no program line follows them: only one in the middle is a fault.
+      if (Draft->ProgramLines > 0 && !Draft->PendingBlankLine) Draft->PendingBlankLine = Line.Number;
+      return;
+    }
+    if (Draft->PendingBlankLine) Fault(TFault::BlankProgramLine, std::exchange(Draft->PendingBlankLine, 0));
+    if (++Draft->ProgramLines > MaxProgramLines) {
+      if (Draft->ProgramLines == MaxProgramLines + 1) Fault(TFault::TooManyProgramLines, Line.Number);
+      return;
+    }
+    if (!Line.CharacterFault) CheckProgramLine(Line, Draft->ProgramLines == 1);
+    Draft->Exercise.Lines.push_back(Line.Text);
+  }
+
+  void CheckProgramLine(const TLine& Line, bool First) {
+    const std::string& Text = Line.Text;
+    if (Text.size() > MaxProgramLineLength)
+      Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
+    if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
+      Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
+    if (!HasHideable(Text))
+      Fault(TFault::NothingToHide, Line.Number);
+    else if (First && !HasHideable(std::string_view(Text).substr(0, FirstLineHideableRange)))
+      Fault(TFault::NothingToHideInFirstSeven, Line.Number);
+  }
+
+  TExerciseFile Result() {
+    TExerciseFile File;
+    const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || !Faults.empty();
+    if (Origin == TFileOrigin::Default && !SaidAnything) return File;
+    if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
+    if (ExerciseCount > 0 && (TasksValid || !TasksLine) && ExerciseCount < Set.TasksPerRun)
+      Fault(TFileFault{TFault::FewerExercisesThanTasks, TasksLine, 0, ExerciseCount, Set.TasksPerRun});
+    // Faults of the file as a whole come after those of its lines, from which they follow.
+    const auto Order = [](const TFileFault& F) { return F.Line == 0 ? std::numeric_limits<int>::max() : F.Line; };
+    std::stable_sort(Faults.begin(), Faults.end(),
+                     [&](const TFileFault& A, const TFileFault& B) { return Order(A) < Order(B); });
+    File.Faults = std::move(Faults);
+    if (File.Faults.empty()) File.Set = std::move(Set);
+    return File;
+  }
+
+  TFileOrigin Origin;
+  TExerciseSet Set;
+  std::vector<TFileFault> Faults;
+  std::optional<TDraft> Draft;
+  bool InProgram = false;
+  int ExerciseCount = 0;
+  int TopicLine = 0;
+  int TasksLine = 0;
+  bool TasksValid = false;
+};
+
+TFault FaultOf(TTextFault Fault) {
+  switch (Fault) {
+    case TTextFault::Empty: return TFault::Empty;
+    case TTextFault::NulByte: return TFault::NotText;
+    case TTextFault::OddUtf16: return TFault::OddUtf16;
+    case TTextFault::BadUtf8AfterBom: return TFault::BadUtf8AfterBom;
+    case TTextFault::None: break;
+  }
+  return TFault::NotText;
+}
+
+}  // namespace
+
+TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin) {
+  TExerciseFile File;
+  if (static_cast<long long>(Bytes.size()) > MaxExerciseFileBytes) {
+    File.Faults.push_back({TFault::TooLarge, 0, 0, static_cast<long long>(Bytes.size())});
+    return File;
+  }
+  const TTextLines Text = DecodeTextLines(Bytes);
+  if (Text.Fault == TTextFault::Empty && Origin == TFileOrigin::Default) return File;
+  if (Text.Fault != TTextFault::None) {
+    File.Faults.push_back({FaultOf(Text.Fault)});
+    return File;
+  }
+  return TParser(Origin).Read(Text.Lines);
+}
+
+}  // namespace drill

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+#include "controls.h"
+
+// A teacher's file of exercises: read, checked against everything the drill needs to play it, and either turned
+// into a set of exercises or refused with every fault and the line of the file where it lies.
+namespace drill {
+
+// The largest file read: far above a set of MaxExercises full exercises in UTF-8, and room for one in UTF-16.
+constexpr long MaxExerciseFileBytes = 256 * 1024;
+// Both well inside the 8-bit counters of a run: TasksStarted reaches TasksPerRun + 1, TaskKind the number of
+// exercises, and the error count stops at 255.
+constexpr int MaxExercises = 100;
+constexpr int MaxTasksPerRun = 100;
+constexpr int MaxStatementLines = 3;
+constexpr int MaxProgramLineLength = GridColumns;
+constexpr int MaxProgramLines = MaxLines;
+constexpr int MaxTopicLength = 80;
+constexpr int FirstLineHideableRange = 7;
+
+enum class TFault {
+  // The file as a whole; the front end that opens it reports the first five.
+  NotFound,
+  NoPermission,
+  IsFolder,
+  NotRegularFile,
+  ReadFailed,
+  TooLarge,  // Value: its size in bytes
+  Empty,
+  NotText,
+  OddUtf16,
+  BadUtf8AfterBom,
+  NoExercises,
+  // The characters of a line, at Column (from 1).
+  Tab,
+  ControlCharacter,   // Character
+  NoWindows1251Code,  // Character
+  // The lines of the file.
+  UnknownLine,
+  MissingColon,  // Keyword: the word without its colon
+  StatementOutsideExercise,
+  ProgramOutsideExercise,
+  StatementAfterProgram,
+  SecondProgram,
+  TextAfterProgramMarker,
+  SecondTopic,
+  EmptyTopic,
+  TopicTooLong,  // Value: its length
+  SecondTasksPerRun,
+  TasksPerRunNotANumber,
+  TasksPerRunOutOfRange,  // Value
+  TooManyExercises,
+  FewerExercisesThanTasks,  // Value: the exercises, Needed: the tasks a run; at the line of the tasks a run, if any
+  TooManyStatementLines,
+  StatementTooWide,  // Value: its width in pixels
+  NoStatement,       // at the exercise's first line
+  NoProgram,         // at the exercise's first line
+  ProgramLineTooLong,  // Value: its length
+  TooManyProgramLines,
+  BlankProgramLine,
+  NothingToHide,
+  NothingToHideInFirstSeven,
+  BlankMarkInProgram,
+};
+
+enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program };
+
+struct TFileFault {
+  TFault Fault;
+  int Line = 0;  // 0 for the file as a whole
+  int Column = 0;
+  long long Value = 0;
+  long long Needed = 0;
+  char32_t Character = 0;
+  TKeyword Keyword = TKeyword::Exercise;
+
+  bool operator==(const TFileFault& Other) const;
+};
+
+// A file named on the command line or dropped onto the page must hold a set; a file in the default place that
+// holds nothing but comments and blank lines (or no byte at all) stands for no set.
+enum class TFileOrigin { Named, Default };
+
+struct TExerciseFile {
+  std::vector<TFileFault> Faults;  // ordered by line
+  std::optional<TExerciseSet> Set;  // when the file holds a set and has no fault
+};
+
+TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin);
+
+}  // namespace drill

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// Every rule a teacher's file must meet, each broken by a small file, with the exact words the teacher reads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exercise_file.h"
+#include "exercise_file_text.h"
+
+namespace {
+
+using drill::TFileOrigin;
+using drill::TLanguage;
+
+const std::string Program = "Программа:\nprogram p;\nBEGIN\nEND.\n";
+const std::string Exercise = "Задание\nУсловие: Найдите x.\n" + Program;
+// A run of one task, so that a file of one exercise is whole.
+const std::string One = "Заданий в сеансе: 1\n";
+
+std::vector<std::string> Said(const std::string& File, TLanguage Language = TLanguage::Russian,
+                              TFileOrigin Origin = TFileOrigin::Named) {
+  const drill::TExerciseFile Read = drill::ReadExerciseFile(File, Origin);
+  EXPECT_FALSE(Read.Set.has_value()) << "a faulty file gave a set";
+  return drill::exercise_text::FaultLines(Language, "f.txt", Read.Faults);
+}
+
+std::string Repeated(const std::string& Text, int Times) {
+  std::string Result;
+  for (int I = 0; I < Times; ++I) Result += Text;
+  return Result;
+}
+
+struct TBadFile {
+  const char* Rule;
+  std::string File;
+  std::vector<std::string> Said;
+};
+
+class BadFile : public ::testing::TestWithParam<TBadFile> {};
+
+TEST_P(BadFile, IsRefusedWithItsOwnMessage) { EXPECT_EQ(Said(GetParam().File), GetParam().Said); }
+
+const std::string Hideable =
+    "строчная латинская буква, цифра, заглавная A, B, D, E, G, I или N, или знак из ! \" # $ % & ( ) * + , - . / : ; "
+    "< = > ? @";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRule, BadFile,
+    ::testing::Values(
+        TBadFile{"a program line wider than the grid",
+                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(41, 'x') + "\n",
+                 {"f.txt, строка 6: строка программы длиннее 40 символов (в ней 41): сократите её или перенесите "
+                  "часть на следующую строку."}},
+        TBadFile{"more program lines than the grid has rows",
+                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 21),
+                 {"f.txt, строка 25: в программе больше 20 строк: сократите её."}},
+        TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
+                 {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
+        TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
+                 {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …»."}},
+        TBadFile{"a statement line wider than the window", One + "Задание\nУсловие: " + Repeated("Ж", 50) + "\n" + Program,
+                 {"f.txt, строка 3: строка условия не помещается в окне (878 пикселей, можно не больше 647): "
+                  "сократите её или перенесите часть в следующую строку «Условие:»."}},
+        TBadFile{"more than three statement lines", One + "Задание\n" + Repeated("Условие: x\n", 4) + Program,
+                 {"f.txt, строка 6: у задания больше 3 строк условия: оставьте не больше трёх."}},
+        TBadFile{"a character outside Windows-1251", One + "Задание\nУсловие: Найдите 😀\n" + Program,
+                 {"f.txt, строка 3, позиция 18: символ «😀» (U+1F600) тренажёр показать не может: замените его "
+                  "русской или латинской буквой, цифрой или знаком."}},
+        TBadFile{"a Chinese character in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram 中;\n",
+                 {"f.txt, строка 5, позиция 9: символ «中» (U+4E2D) тренажёр показать не может: замените его "
+                  "русской или латинской буквой, цифрой или знаком."}},
+        TBadFile{"a tab", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n\tx:=1;\n",
+                 {"f.txt, строка 6, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, "
+                  "сколько нужно для отступа)."}},
+        TBadFile{"a control character", One + "Задание\nУсловие: x\a\n" + Program,
+                 {"f.txt, строка 3, позиция 11: управляющий символ U+0007: удалите его."}},
+        TBadFile{"a blank line inside a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n   \nEND.\n",
+                 {"f.txt, строка 6: пустая строка внутри программы: удалите её (тренажёр показывает программу до "
+                  "первой пустой строки)."}},
+        TBadFile{"a program line with nothing to hide", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n{ } 'WORST'\n",
+                 {"f.txt, строка 6: в строке программы нечего скрыть: нужна хотя бы одна " + Hideable + "."}},
+        TBadFile{"a first line with nothing to hide in its first seven characters",
+                 One + "Задание\nУсловие: x\nПрограмма:\n       x:=1;\n",
+                 {"f.txt, строка 5: в первых семи символах первой строки программы нечего скрыть: нужна хотя бы "
+                  "одна " + Hideable + " (например, начните строку словом program)."}},
+        TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
+                 {"f.txt, строка 6, позиция 2: знак ^ в программе: им тренажёр отмечает скрытый символ, замените "
+                  "его."}},
+        TBadFile{"fewer exercises than the two tasks a run has unless it says otherwise", Exercise,
+                 {"f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
+                  "строку «Заданий в сеансе: 1»."}},
+        TBadFile{"fewer exercises than the tasks a run it asks for", "Заданий в сеансе: 3\n" + Exercise + Exercise,
+                 {"f.txt, строка 1: в файле 2 задания, а в сеансе их 3: добавьте задания или уменьшите число в этой "
+                  "строке."}},
+        TBadFile{"no task a run", "Заданий в сеансе: 0\n" + Exercise,
+                 {"f.txt, строка 1: заданий в сеансе 0, а можно от 1 до 100: исправьте число."}},
+        TBadFile{"more tasks a run than the limit", "Заданий в сеансе: 101\n" + Exercise,
+                 {"f.txt, строка 1: заданий в сеансе 101, а можно от 1 до 100: исправьте число."}},
+        TBadFile{"tasks a run in words", "Заданий в сеансе: три\n" + Exercise,
+                 {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 100."}},
+        TBadFile{"more exercises than the limit", Repeated(Exercise, 101),
+                 {"f.txt, строка 601: заданий больше 100: разделите их на несколько файлов."}},
+        TBadFile{"an empty file", "", {"f.txt: файл пуст: запишите в него задания."}},
+        TBadFile{"a byte order mark and nothing else", "\xEF\xBB\xBF", {"f.txt: файл пуст: запишите в него задания."}},
+        TBadFile{"a file that is not text", std::string("\x7F" "ELF\x01\x00\x00", 7),
+                 {"f.txt: это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе "
+                  "как обычный текст."}},
+        TBadFile{"UTF-16 cut in half", "\xFF\xFE\x20", {"f.txt: файл в кодировке UTF-16 обрывается посреди символа: "
+                                                        "сохраните его заново."}},
+        TBadFile{"marked as UTF-8 but not UTF-8", "\xEF\xBB\xBF\xC7\xE0\xE4\xE0\xED\xE8\xE5\n",
+                 {"f.txt: файл помечен как UTF-8, но в нём есть байты не из UTF-8: сохраните его заново в кодировке "
+                  "UTF-8."}},
+        TBadFile{"only comments", "# задания будут позже\n\n",
+                 {"f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание»."}},
+        TBadFile{"a line the format does not know", "Задача 1\n" + Exercise,
+                 {"f.txt, строка 1: непонятная строка: вне программы строка начинается с «Задание», «Условие:», "
+                  "«Программа:», «Тема:» или «Заданий в сеансе:», а комментарий — с #.",
+                  "f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
+                  "строку «Заданий в сеансе: 1»."}},
+        TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
+                 {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
+                  "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие:»."}},
+        TBadFile{"a statement before any exercise", "Заданий в сеансе: 1\nУсловие: x\n" + Exercise,
+                 {"f.txt, строка 2: условие вне задания: напишите перед ним строку «Задание»."}},
+        TBadFile{"a program before any exercise", "Заданий в сеансе: 1\n" + Program + Exercise,
+                 {"f.txt, строка 2: программа вне задания: начните задание строкой «Задание» и условием."}},
+        TBadFile{"a statement after the program", "Заданий в сеансе: 1\n" + Exercise + "Условие: y\n",
+                 {"f.txt, строка 8: условие после программы: строки «Условие:» пишутся перед «Программа:»; новое "
+                  "задание начинается строкой «Задание»."}},
+        TBadFile{"two programs in one exercise", "Заданий в сеансе: 1\n" + Exercise + Program,
+                 {"f.txt, строка 8: вторая программа в одном задании: начните новое задание строкой «Задание»."}},
+        TBadFile{"text after the program's keyword",
+                 "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма: program p;\nBEGIN\n",
+                 {"f.txt, строка 4: после «Программа:» на той же строке ничего не пишется: перенесите текст на "
+                  "следующую строку."}},
+        TBadFile{"two topics", "Тема: А\nТема: Б\nЗаданий в сеансе: 1\n" + Exercise,
+                 {"f.txt, строка 2: тема уже указана выше: оставьте одну строку «Тема:»."}},
+        TBadFile{"an empty topic", "Тема:\nЗаданий в сеансе: 1\n" + Exercise,
+                 {"f.txt, строка 1: тема пуста: напишите её после «Тема:» или удалите эту строку."}},
+        TBadFile{"a topic too long for the caption", "Тема: " + std::string(81, 'x') + "\nЗаданий в сеансе: 1\n" + Exercise,
+                 {"f.txt, строка 1: тема слишком длинная (81 символ, можно не больше 80): сократите её."}},
+        TBadFile{"the tasks a run twice", "Заданий в сеансе: 1\nЗаданий в сеансе: 1\n" + Exercise,
+                 {"f.txt, строка 2: число заданий в сеансе уже указано выше: оставьте одну строку «Заданий в "
+                  "сеансе:»."}}),
+    [](const ::testing::TestParamInfo<TBadFile>& Info) { return "Rule" + std::to_string(Info.index); });
+
+TEST(FileFaults, TheFileAsAWholeIsNamedWithoutALine) {
+  using drill::TFault;
+  const std::vector<drill::TFileFault> Faults = {{TFault::NotFound},      {TFault::NoPermission},
+                                                 {TFault::IsFolder},      {TFault::NotRegularFile},
+                                                 {TFault::TooLarge, 0, 0, 300000}};
+  EXPECT_EQ(drill::exercise_text::FaultLines(TLanguage::Russian, "/home/учитель/задания.txt", Faults),
+            (std::vector<std::string>{
+                "/home/учитель/задания.txt: файл не найден: проверьте его имя и папку.",
+                "/home/учитель/задания.txt: нет права читать этот файл: попросите администратора открыть его для "
+                "чтения.",
+                "/home/учитель/задания.txt: это папка, а не файл: укажите файл заданий в ней.",
+                "/home/учитель/задания.txt: это не обычный файл: укажите текстовый файл с заданиями.",
+                "/home/учитель/задания.txt: файл слишком большой (300000 байт, можно не больше 262144): разделите "
+                "задания на несколько файлов.",
+            }));
+}
+
+TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
+  const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
+  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (262145 байт, можно не больше "
+                                                   "262144): разделите задания на несколько файлов."}));
+}
+
+TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
+  std::string File = Repeated("Задача\n", 26);
+  const std::vector<std::string> Lines = Said(File);
+  ASSERT_EQ(Lines.size(), 21u);
+  for (int I = 0; I < 20; ++I)
+    EXPECT_EQ(Lines[I].substr(0, Lines[I].find(':')), "f.txt, строка " + std::to_string(1 + I));
+  EXPECT_EQ(Lines[20], "…и ещё 7 ошибок.");
+
+  File += Repeated("Задача\n", 14);
+  EXPECT_EQ(Said(File).back(), "…и ещё 21 ошибка.");
+}
+
+TEST(FileFaults, AreInEnglishForAnEnglishUser) {
+  EXPECT_EQ(Said(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(45, 'x') + "\n", TLanguage::English),
+            (std::vector<std::string>{"f.txt, line 6: the program line is longer than 40 characters (45): shorten "
+                                      "it or move a part to the next line."}));
+  EXPECT_EQ(Said(Exercise, TLanguage::English),
+            (std::vector<std::string>{"f.txt: the file holds 1 exercise for 2 tasks a run unless it says otherwise: "
+                                      "add exercises or write a line 'Заданий в сеансе: 1'."}));
+}
+
+TEST(FileFaults, ADefaultFileOfCommentsAloneStandsForNoSet) {
+  for (const std::string& File : {std::string(), std::string("\xEF\xBB\xBF"), std::string("# Пусто.\r\n\r\n  \r\n")}) {
+    const drill::TExerciseFile Read = drill::ReadExerciseFile(File, TFileOrigin::Default);
+    EXPECT_TRUE(Read.Faults.empty()) << File;
+    EXPECT_FALSE(Read.Set.has_value()) << File;
+  }
+  EXPECT_EQ(Said("Тема: Ветвления\n", TLanguage::Russian, TFileOrigin::Default),
+            (std::vector<std::string>{"f.txt: в файле нет ни одного задания: каждое задание начинается строкой "
+                                      "«Задание»."}));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Files a teacher's editor writes, read into the set they hold.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "catalogue.h"
+#include "charset.h"
+#include "exercise_file.h"
+#include "exercise_file_text.h"
+
+namespace {
+
+using drill::TFileOrigin;
+
+std::string ExampleFile(const std::string& Name) {
+  std::ifstream File(std::string(DRILL_EXAMPLES_DIR) + "/" + Name, std::ios::binary);
+  std::ostringstream Bytes;
+  Bytes << File.rdbuf();
+  return Bytes.str();
+}
+
+drill::TExerciseSet SetOf(const std::string& File) {
+  drill::TExerciseFile Read = drill::ReadExerciseFile(File, TFileOrigin::Named);
+  EXPECT_EQ(drill::exercise_text::FaultReport(drill::TLanguage::English, "file", Read.Faults), "");
+  return Read.Set.value_or(drill::TExerciseSet{});
+}
+
+std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
+  for (std::size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+    Text.replace(At, From.size(), To);
+  return Text;
+}
+
+std::string Utf16(const std::string& Utf8, bool BigEndian) {
+  std::string Bytes = BigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char Code : drill::Windows1251FromUtf8(Utf8)) {
+    const char32_t C = drill::UnicodeOf(static_cast<std::uint8_t>(Code));
+    const char High = static_cast<char>(C >> 8);
+    const char Low = static_cast<char>(C & 0xFF);
+    Bytes += BigEndian ? std::string{High, Low} : std::string{Low, High};
+  }
+  return Bytes;
+}
+
+TEST(ExerciseFile, TheExampleOfTheBuiltInExercisesHoldsExactlyTheBuiltInSet) {
+  EXPECT_EQ(SetOf(ExampleFile("linear-algorithms.txt")), drill::BuiltInExercises());
+}
+
+TEST(ExerciseFile, EveryEncodingAndLineEndOfNotepadAndOtherEditorsGivesTheSameSet) {
+  const std::string Utf8 = ExampleFile("branching.txt");
+  const drill::TExerciseSet Expected = SetOf(Utf8);
+  ASSERT_EQ(Expected.Exercises.size(), 4u);
+  const std::string Crlf = Replaced(Utf8, "\n", "\r\n");
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } Files[] = {
+      {"UTF-8 with a byte order mark and CRLF", "\xEF\xBB\xBF" + Crlf},
+      {"CR", Replaced(Utf8, "\n", "\r")},
+      {"all three line ends", Replaced(Replaced(Utf8, "BEGIN\n", "BEGIN\r"), "END.\n", "END.\r\n")},
+      {"UTF-16 little-endian (Notepad's Unicode)", Utf16(Crlf, false)},
+      {"UTF-16 big-endian", Utf16(Crlf, true)},
+      {"Windows-1251 (Notepad's ANSI on a Russian Windows)", drill::Windows1251FromUtf8(Crlf)},
+      {"no line end after the last line", Utf8.substr(0, Utf8.size() - 1)},
+  };
+  for (const auto& File : Files) EXPECT_EQ(SetOf(File.Bytes), Expected) << File.Name;
+}
+
+TEST(ExerciseFile, ProgramLinesAreTakenExactlyAsWrittenAndTheRestAsATeacherMeansIt) {
+  const drill::TExerciseSet Set = SetOf(
+      "  ТЕМА :   Паскаль: строки  \n"
+      "заданий  в   сеансе: 01\n"
+      "# a comment\n"
+      "\n"
+      "ЗАДАНИЕ 1: про длину строки\n"
+      "   условие:   Найдите  длину строки s.  \n"
+      "Условие:\n"
+      "Условие: Выведите её.\n"
+      "Программа:\n"
+      "\n"
+      "program  p;\n"
+      "# a comment inside the program\n"
+      "  # a program line, not a comment\n"
+      "    writeln(length(s));  \n"
+      "\n"
+      "\n"
+      "Задание\n"
+      "Условие: x\n"
+      "Программа:\n"
+      "x;\n");
+  EXPECT_EQ(drill::Utf8FromWindows1251(Set.Topic), "Паскаль: строки");
+  EXPECT_EQ(Set.TasksPerRun, 1);
+  ASSERT_EQ(Set.Exercises.size(), 2u);
+  const drill::TExercise& First = Set.Exercises[0];
+  EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement1), "Найдите  длину строки s.");
+  EXPECT_EQ(First.Statement2, "");
+  EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement3), "Выведите её.");
+  EXPECT_EQ(First.Lines, (std::vector<std::string>{"program  p;", "  # a program line, not a comment",
+                                                   "    writeln(length(s));  "}));
+  EXPECT_EQ(Set.Exercises[1].Lines, std::vector<std::string>{"x;"});
+}
+
+TEST(ExerciseFile, WithoutATopicTheCaptionKeepsTheBuiltInOne) {
+  const drill::TExerciseSet Set = SetOf("Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\nx;\n");
+  EXPECT_EQ(Set.Topic, drill::BuiltInExercises().Topic);
+}
+
+// A set of the largest size in every respect, padded with comments to the largest file read.
+std::string LargestFile(long Bytes) {
+  std::string File = "Тема: " + std::string(drill::MaxTopicLength, 'x') + "\nЗаданий в сеансе: 100\n";
+  for (int Exercise = 1; Exercise <= drill::MaxExercises; ++Exercise) {
+    File += "Задание " + std::to_string(Exercise) + "\n";
+    for (int Line = 0; Line < drill::MaxStatementLines; ++Line) File += "Условие: Определите результат деления\n";
+    File += "Программа:\n";
+    for (int Line = 0; Line < drill::MaxProgramLines; ++Line)
+      File += "program " + std::string(drill::MaxProgramLineLength - 12, 'a') + std::to_string(1000 + Exercise) + "\n";
+  }
+  while (static_cast<long>(File.size()) < Bytes) {
+    const std::size_t Room = static_cast<std::size_t>(Bytes) - File.size();
+    File += "#" + std::string(std::min<std::size_t>(Room, 80) - 1, '-');
+    if (static_cast<long>(File.size()) < Bytes) File.back() = '\n';
+  }
+  return File;
+}
+
+TEST(ExerciseFile, TheLargestFileAndSetAreTakenAndOneByteMoreIsNot) {
+  const std::string Largest = LargestFile(drill::MaxExerciseFileBytes);
+  ASSERT_EQ(static_cast<long>(Largest.size()), drill::MaxExerciseFileBytes);
+  const drill::TExerciseSet Set = SetOf(Largest);
+  EXPECT_EQ(Set.TasksPerRun, drill::MaxTasksPerRun);
+  ASSERT_EQ(Set.Exercises.size(), static_cast<std::size_t>(drill::MaxExercises));
+  EXPECT_EQ(Set.Exercises.back().Lines.size(), static_cast<std::size_t>(drill::MaxProgramLines));
+  EXPECT_EQ(Set.Exercises.back().Lines.back().size(), static_cast<std::size_t>(drill::MaxProgramLineLength));
+
+  const drill::TExerciseFile TooLarge = drill::ReadExerciseFile(Largest + "\n", TFileOrigin::Named);
+  ASSERT_EQ(TooLarge.Faults.size(), 1u);
+  EXPECT_EQ(TooLarge.Faults[0].Fault, drill::TFault::TooLarge);
+}
+
+}  // namespace

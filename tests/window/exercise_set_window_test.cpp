@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The window playing a teacher's set: its topic in the caption, its statements within the window's layout.
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <string>
+
+#include "catalogue.h"
+#include "charset.h"
+#include "exercise_file.h"
+#include "form_fixture.h"
+#include "form_layout.h"
+#include "practice_run.h"
+#include "qt_text.h"
+#include "statement_width.h"
+
+namespace {
+
+namespace layout = drill::layout;
+
+drill::TExerciseSet SetOf(const std::string& File) {
+  return drill::ReadExerciseFile(File, drill::TFileOrigin::Named).Set.value_or(drill::TExerciseSet{});
+}
+
+class ExerciseSetWindow : public FormTest {};
+
+TEST_F(ExerciseSetWindow, TheStatementLimitIsTheRoomBetweenTheStatementAndTheHeadingsRightEdge) {
+  EXPECT_EQ(drill::StatementWidthLimit,
+            layout::Label1Bounds.Left + layout::Label1Bounds.Width - layout::Label2Position.Left);
+}
+
+TEST_F(ExerciseSetWindow, AStatementAsWideAsTheCheckAllowsStaysInsideTheLayout) {
+  // Every character the window can draw, as the statement line, so that the measure is checked glyph by glyph.
+  Open(1);
+  for (int Code = 32; Code < 256; ++Code) {
+    if (Code == 127 || Code == 0x98) continue;
+    std::string Line;
+    while (drill::StatementWidth(Line + static_cast<char>(Code)) <= drill::StatementWidthLimit)
+      Line += static_cast<char>(Code);
+    Label2->setText(FromWindows1251(Line));
+    Label2->adjustSize();
+    EXPECT_LE(Label2->x() + Label2->width(), layout::Label1Bounds.Left + layout::Label1Bounds.Width)
+        << "code " << Code;
+  }
+}
+
+TEST_F(ExerciseSetWindow, TheMeasureOfAStatementIsHardlyWiderThanWhatIsDrawn) {
+  // A teacher must not lose room for nothing: the built-in statements are measured within 2 % of their drawing.
+  Open(1);
+  for (const drill::TExercise& Exercise : drill::BuiltInExercises().Exercises) {
+    Label2->setText(FromWindows1251(Exercise.Statement1));
+    Label2->adjustSize();
+    EXPECT_GE(Label2->width() * 102, drill::StatementWidth(Exercise.Statement1) * 100) << Label2->text().toStdString();
+  }
+}
+
+TEST_F(ExerciseSetWindow, ASetShowsItsTopicInTheCaptionAndItsTasksARunAtTheEnd) {
+  drill::UseExercises(SetOf("Тема: Паскаль: ветвления\nЗаданий в сеансе: 3\n"
+                            "Задание\nУсловие: Первое.\nПрограмма:\nprogram a;\nx:=1;\n"
+                            "Задание\nУсловие: Второе.\nУсловие:\nУсловие: Третья строка.\nПрограмма:\nprogram b;\n"
+                            "Задание\nУсловие: Третье.\nПрограмма:\nprogram c;\n"));
+  Open(2);
+  EXPECT_EQ(Form->windowTitle(), "Исправление ошибок. Паскаль: ветвления");
+  EXPECT_EQ(Label2->text(), "Второе.");
+  EXPECT_EQ(Label3->text(), "");
+  EXPECT_EQ(Label4->text(), "Третья строка.");
+  for (int Task = 1; Task <= 3; ++Task) {
+    if (Task > 1) EndPause(Task == 2 ? 1 : 3);
+    RestoreAllBlanks(Task % 2 == 0);
+    EXPECT_EQ(Label5->text(), "Правильно !");
+  }
+  EndPause();
+  EXPECT_FALSE(Grid->isVisible());
+  EXPECT_EQ(Label2->text(), "Всего заданий  3");
+  EXPECT_EQ(Label4->text(), "Ваша оценка 9");
+}
+
+}  // namespace

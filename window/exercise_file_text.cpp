@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+#include "exercise_file_text.h"
+
+#include <cstdio>
+
+#include "charset.h"
+#include "statement_width.h"
+
+namespace drill::exercise_text {
+namespace {
+
+std::string Say(TLanguage Language, const std::string& Russian, const std::string& English) {
+  return Language == TLanguage::Russian ? Russian : English;
+}
+
+std::string Number(long long N) { return std::to_string(N); }
+
+// "1 задание", "3 задания", "5 заданий".
+std::string RussianCount(long long N, const char* One, const char* Few, const char* Many) {
+  const long long Tens = N % 100;
+  const long long Units = N % 10;
+  const char* Word = (Tens >= 11 && Tens <= 14) ? Many : Units == 1 ? One : (Units >= 2 && Units <= 4) ? Few : Many;
+  return Number(N) + " " + Word;
+}
+
+std::string EnglishCount(long long N, const char* One, const char* Many) {
+  return Number(N) + " " + (N == 1 ? One : Many);
+}
+
+std::string Exercises(TLanguage Language, long long N) {
+  return Say(Language, RussianCount(N, "задание", "задания", "заданий"), EnglishCount(N, "exercise", "exercises"));
+}
+
+std::string CodePoint(char32_t C) {
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "U+%04X", static_cast<unsigned>(C));
+  return Text;
+}
+
+std::string KeywordText(TKeyword Keyword) {
+  switch (Keyword) {
+    case TKeyword::Exercise: return "Задание";
+    case TKeyword::Topic: return "Тема";
+    case TKeyword::TasksPerRun: return "Заданий в сеансе";
+    case TKeyword::Statement: return "Условие";
+    case TKeyword::Program: return "Программа";
+  }
+  return {};
+}
+
+const std::string HideableRu =
+    "строчная латинская буква, цифра, заглавная A, B, D, E, G, I или N, или знак из ! \" # $ % & ( ) * + , - . / : ; "
+    "< = > ? @";
+const std::string HideableEn =
+    "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; "
+    "< = > ? @";
+
+std::string FaultText(TLanguage L, const TFileFault& F) {
+  const std::string V = Number(F.Value);
+  switch (F.Fault) {
+    case TFault::NotFound:
+      return Say(L, "файл не найден: проверьте его имя и папку", "file not found: check its name and folder");
+    case TFault::NoPermission:
+      return Say(L, "нет права читать этот файл: попросите администратора открыть его для чтения",
+                 "no permission to read the file: ask the administrator to make it readable");
+    case TFault::IsFolder:
+      return Say(L, "это папка, а не файл: укажите файл заданий в ней",
+                 "this is a folder, not a file: name the exercise file in it");
+    case TFault::NotRegularFile:
+      return Say(L, "это не обычный файл: укажите текстовый файл с заданиями",
+                 "this is not a regular file: name a text file of exercises");
+    case TFault::ReadFailed:
+      return Say(L, "файл не удаётся прочитать: скопируйте его заново",
+                 "the file cannot be read: copy it again");
+    case TFault::TooLarge:
+      return Say(L, "файл слишком большой (" + RussianCount(F.Value, "байт", "байта", "байт") + ", можно не больше " +
+                        Number(MaxExerciseFileBytes) +
+                        "): разделите задания на несколько файлов",
+                 "the file is too large (" + V + " bytes, at most " + Number(MaxExerciseFileBytes) +
+                     "): split the exercises into several files");
+    case TFault::Empty:
+      return Say(L, "файл пуст: запишите в него задания", "the file is empty: write exercises in it");
+    case TFault::NotText:
+      return Say(L, "это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе как "
+                    "обычный текст",
+                 "this is not a text file (it holds zero bytes): save the exercises from a text editor as plain text");
+    case TFault::OddUtf16:
+      return Say(L, "файл в кодировке UTF-16 обрывается посреди символа: сохраните его заново",
+                 "the UTF-16 file ends in the middle of a character: save it again");
+    case TFault::BadUtf8AfterBom:
+      return Say(L, "файл помечен как UTF-8, но в нём есть байты не из UTF-8: сохраните его заново в кодировке UTF-8",
+                 "the file is marked as UTF-8 but holds bytes that are not UTF-8: save it again as UTF-8");
+    case TFault::NoExercises:
+      return Say(L, "в файле нет ни одного задания: каждое задание начинается строкой «Задание»",
+                 "the file holds no exercise: every exercise begins with a line 'Задание'");
+    case TFault::Tab:
+      return Say(L, "знак табуляции: замените его пробелами (в программе — столькими, сколько нужно для отступа)",
+                 "a tab: replace it with spaces (in a program, as many as the indent needs)");
+    case TFault::ControlCharacter:
+      return Say(L, "управляющий символ " + CodePoint(F.Character) + ": удалите его",
+                 "a control character, " + CodePoint(F.Character) + ": delete it");
+    case TFault::NoWindows1251Code:
+      return Say(L, "символ «" + Utf8Of(F.Character) + "» (" + CodePoint(F.Character) +
+                        ") тренажёр показать не может: замените его русской или латинской буквой, цифрой или знаком",
+                 "the drill cannot show the character '" + Utf8Of(F.Character) + "' (" + CodePoint(F.Character) +
+                     "): replace it with a Russian or Latin letter, a digit or a sign");
+    case TFault::UnknownLine:
+      return Say(L, "непонятная строка: вне программы строка начинается с «Задание», «Условие:», «Программа:», "
+                    "«Тема:» или «Заданий в сеансе:», а комментарий — с #",
+                 "a line the drill does not understand: outside a program a line begins with 'Задание', 'Условие:', "
+                 "'Программа:', 'Тема:' or 'Заданий в сеансе:', and a comment with #");
+    case TFault::MissingColon:
+      return Say(L, "после «" + KeywordText(F.Keyword) + "» нужно двоеточие: «" + KeywordText(F.Keyword) + ":»",
+                 "'" + KeywordText(F.Keyword) + "' needs a colon after it: '" + KeywordText(F.Keyword) + ":'");
+    case TFault::StatementOutsideExercise:
+      return Say(L, "условие вне задания: напишите перед ним строку «Задание»",
+                 "a statement outside an exercise: put a line 'Задание' before it");
+    case TFault::ProgramOutsideExercise:
+      return Say(L, "программа вне задания: начните задание строкой «Задание» и условием",
+                 "a program outside an exercise: begin the exercise with a line 'Задание' and its statement");
+    case TFault::StatementAfterProgram:
+      return Say(L, "условие после программы: строки «Условие:» пишутся перед «Программа:»; новое задание "
+                    "начинается строкой «Задание»",
+                 "a statement after the program: the lines 'Условие:' come before 'Программа:'; a new exercise "
+                 "begins with a line 'Задание'");
+    case TFault::SecondProgram:
+      return Say(L, "вторая программа в одном задании: начните новое задание строкой «Задание»",
+                 "a second program in one exercise: begin a new exercise with a line 'Задание'");
+    case TFault::TextAfterProgramMarker:
+      return Say(L, "после «Программа:» на той же строке ничего не пишется: перенесите текст на следующую строку",
+                 "nothing follows 'Программа:' on its line: move the text to the next line");
+    case TFault::SecondTopic:
+      return Say(L, "тема уже указана выше: оставьте одну строку «Тема:»",
+                 "the topic is given above already: keep one line 'Тема:'");
+    case TFault::EmptyTopic:
+      return Say(L, "тема пуста: напишите её после «Тема:» или удалите эту строку",
+                 "the topic is empty: write it after 'Тема:' or delete the line");
+    case TFault::TopicTooLong:
+      return Say(L, "тема слишком длинная (" + RussianCount(F.Value, "символ", "символа", "символов") +
+                        ", можно не больше " + Number(MaxTopicLength) +
+                        "): сократите её",
+                 "the topic is too long (" + V + " characters, at most " + Number(MaxTopicLength) + "): shorten it");
+    case TFault::SecondTasksPerRun:
+      return Say(L, "число заданий в сеансе уже указано выше: оставьте одну строку «Заданий в сеансе:»",
+                 "the tasks a run are given above already: keep one line 'Заданий в сеансе:'");
+    case TFault::TasksPerRunNotANumber:
+      return Say(L, "после «Заданий в сеансе:» нужно целое число от 1 до " + Number(MaxTasksPerRun),
+                 "'Заданий в сеансе:' needs a whole number from 1 to " + Number(MaxTasksPerRun));
+    case TFault::TasksPerRunOutOfRange:
+      return Say(L, "заданий в сеансе " + V + ", а можно от 1 до " + Number(MaxTasksPerRun) + ": исправьте число",
+                 V + " tasks a run, where 1 to " + Number(MaxTasksPerRun) + " are allowed: correct the number");
+    case TFault::TooManyExercises:
+      return Say(L, "заданий больше " + Number(MaxExercises) + ": разделите их на несколько файлов",
+                 "more than " + Number(MaxExercises) + " exercises: split them into several files");
+    case TFault::FewerExercisesThanTasks: {
+      const std::string Tasks = Number(F.Needed);
+      if (F.Line)
+        return Say(L, "в файле " + Exercises(L, F.Value) + ", а в сеансе их " + Tasks +
+                          ": добавьте задания или уменьшите число в этой строке",
+                   "the file holds " + Exercises(L, F.Value) + " for " + Tasks +
+                       " tasks a run: add exercises or lower the number on this line");
+      return Say(L, "в файле " + Exercises(L, F.Value) + ", а в сеансе их " + Tasks +
+                        ", если не сказано иначе: добавьте задания или напишите строку «Заданий в сеансе: " + V +
+                        "»",
+                 "the file holds " + Exercises(L, F.Value) + " for " + Tasks +
+                     " tasks a run unless it says otherwise: add exercises or write a line 'Заданий в сеансе: " + V +
+                     "'");
+    }
+    case TFault::TooManyStatementLines:
+      return Say(L, "у задания больше " + Number(MaxStatementLines) + " строк условия: оставьте не больше трёх",
+                 "more than " + Number(MaxStatementLines) + " statement lines: keep three at most");
+    case TFault::StatementTooWide:
+      return Say(L, "строка условия не помещается в окне (" + RussianCount(F.Value, "пиксель", "пикселя", "пикселей") +
+                        ", можно не больше " +
+                        Number(StatementWidthLimit) + "): сократите её или перенесите часть в следующую строку "
+                        "«Условие:»",
+                 "the statement line does not fit the window (" + V + " pixels, at most " +
+                     Number(StatementWidthLimit) + "): shorten it or move a part to the next line 'Условие:'");
+    case TFault::NoStatement:
+      return Say(L, "у задания нет условия: добавьте после «Задание» строку «Условие: …»",
+                 "the exercise has no statement: add a line 'Условие: …' after 'Задание'");
+    case TFault::NoProgram:
+      return Say(L, "у задания нет программы: добавьте строку «Программа:» и под ней текст программы",
+                 "the exercise has no program: add a line 'Программа:' with the program under it");
+    case TFault::ProgramLineTooLong:
+      return Say(L, "строка программы длиннее " + Number(MaxProgramLineLength) + " символов (в ней " + V +
+                        "): сократите её или перенесите часть на следующую строку",
+                 "the program line is longer than " + Number(MaxProgramLineLength) + " characters (" + V +
+                     "): shorten it or move a part to the next line");
+    case TFault::TooManyProgramLines:
+      return Say(L, "в программе больше " + Number(MaxProgramLines) + " строк: сократите её",
+                 "the program has more than " + Number(MaxProgramLines) + " lines: shorten it");
+    case TFault::BlankProgramLine:
+      return Say(L, "пустая строка внутри программы: удалите её (тренажёр показывает программу до первой пустой "
+                    "строки)",
+                 "a blank line inside the program: delete it (the drill shows a program up to its first blank line)");
+    case TFault::NothingToHide:
+      return Say(L, "в строке программы нечего скрыть: нужна хотя бы одна " + HideableRu,
+                 "the program line has nothing to hide: it needs at least " + HideableEn);
+    case TFault::NothingToHideInFirstSeven:
+      return Say(L, "в первых семи символах первой строки программы нечего скрыть: нужна хотя бы одна " +
+                        HideableRu + " (например, начните строку словом program)",
+                 "the first seven characters of the program's first line have nothing to hide: they need at least " +
+                     HideableEn + " (begin the line with the word program, for example)");
+    case TFault::BlankMarkInProgram:
+      return Say(L, "знак ^ в программе: им тренажёр отмечает скрытый символ, замените его",
+                 "a ^ in the program: the drill marks the hidden character with it, replace it");
+  }
+  return {};
+}
+
+std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
+  std::string Text(FileName);
+  if (F.Line == 0) return Text;
+  Text += Say(L, ", строка ", ", line ") + Number(F.Line);
+  if (F.Column > 0) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
+  return Text;
+}
+
+}  // namespace
+
+std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileName,
+                                    const std::vector<TFileFault>& Faults) {
+  std::vector<std::string> Lines;
+  for (std::size_t I = 0; I < Faults.size() && I < MaxFaultsShown; ++I)
+    Lines.push_back(Place(Language, FileName, Faults[I]) + ": " + FaultText(Language, Faults[I]) + ".");
+  if (Faults.size() > MaxFaultsShown) {
+    const auto More = static_cast<long long>(Faults.size() - MaxFaultsShown);
+    Lines.push_back(Say(Language, "…и ещё " + RussianCount(More, "ошибка", "ошибки", "ошибок") + ".",
+                        "…and " + EnglishCount(More, "more fault", "more faults") + "."));
+  }
+  return Lines;
+}
+
+std::string FaultReport(TLanguage Language, std::string_view FileName, const std::vector<TFileFault>& Faults) {
+  std::string Report;
+  for (const std::string& Line : FaultLines(Language, FileName, Faults)) Report += Line + "\n";
+  return Report;
+}
+
+std::string RefusalHeading(TLanguage Language) {
+  return Say(Language, "Задания из этого файла тренажёр не может дать: в файле есть ошибки.",
+             "The drill cannot give the exercises of this file: it has faults.");
+}
+
+std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set) {
+  const std::string Topic = Utf8FromWindows1251(Set.Topic);
+  return std::string(FileName) +
+         Say(Language,
+             ": ошибок нет; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) +
+                 ", в сеансе " + Number(Set.TasksPerRun) + ", тема «" + Topic + "»",
+             ": no fault; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
+                 Number(Set.TasksPerRun) + " a run, topic '" + Topic + "'") +
+         "\n";
+}
+
+}  // namespace drill::exercise_text

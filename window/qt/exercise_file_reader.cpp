@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "exercise_file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "command_line_text.h"
+
+namespace {
+
+namespace text = drill::command_line;
+
+std::vector<std::string> ConfigurationFolders() {
+  std::vector<std::string> Folders;
+  const char* Home = std::getenv("HOME");
+  const char* ConfigHome = std::getenv("XDG_CONFIG_HOME");
+  if (ConfigHome && *ConfigHome)
+    Folders.emplace_back(ConfigHome);
+  else if (Home && *Home)
+    Folders.push_back(std::string(Home) + "/.config");
+  const char* ConfigDirs = std::getenv("XDG_CONFIG_DIRS");
+  const std::string Dirs = ConfigDirs && *ConfigDirs ? ConfigDirs : "/etc/xdg";
+  for (std::size_t Start = 0; Start <= Dirs.size();) {
+    const std::size_t End = std::min(Dirs.find(':', Start), Dirs.size());
+    if (End > Start) Folders.push_back(Dirs.substr(Start, End - Start));
+    Start = End + 1;
+  }
+  return Folders;
+}
+
+drill::TExerciseFile Refused(drill::TFault Fault, long long Value = 0) {
+  drill::TExerciseFile File;
+  File.Faults.push_back({Fault, 0, 0, Value});
+  return File;
+}
+
+drill::TFault FaultOfErrno(int Error) {
+  switch (Error) {
+    case ENOENT:
+    case ENOTDIR:
+      return drill::TFault::NotFound;
+    case EACCES:
+    case EPERM:
+      return drill::TFault::NoPermission;
+    case EISDIR:
+      return drill::TFault::IsFolder;
+    default:
+      return drill::TFault::ReadFailed;
+  }
+}
+
+}  // namespace
+
+std::string DefaultExerciseFilePath() {
+  for (const std::string& Folder : ConfigurationFolders()) {
+    const std::string Path =
+        Folder + "/" + text::ConfigurationFolderName + "/" + text::DefaultExerciseFileName;
+    struct stat Status {};
+    if (::stat(Path.c_str(), &Status) == 0) return Path;
+  }
+  return {};
+}
+
+drill::TExerciseFile ReadExerciseFileAt(const std::string& Path, drill::TFileOrigin Origin) {
+  // Not blocking, so that opening a FIFO does not wait for a writer; nothing is read before the file is known to
+  // be a regular one.
+  const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (Descriptor < 0) return Refused(FaultOfErrno(errno));
+  struct stat Status {};
+  drill::TExerciseFile File;
+  if (::fstat(Descriptor, &Status) != 0) {
+    File = Refused(drill::TFault::ReadFailed);
+  } else if (S_ISDIR(Status.st_mode)) {
+    File = Refused(drill::TFault::IsFolder);
+  } else if (!S_ISREG(Status.st_mode)) {
+    File = Refused(drill::TFault::NotRegularFile);
+  } else if (Status.st_size > drill::MaxExerciseFileBytes) {
+    File = Refused(drill::TFault::TooLarge, Status.st_size);
+  } else {
+    // One byte more than the limit, should the file have grown since.
+    std::string Bytes(static_cast<std::size_t>(drill::MaxExerciseFileBytes) + 1, '\0');
+    std::size_t Read = 0;
+    bool Failed = false;
+    while (Read < Bytes.size()) {
+      const ssize_t Got = ::read(Descriptor, Bytes.data() + Read, Bytes.size() - Read);
+      if (Got < 0 && errno == EINTR) continue;
+      if (Got < 0) Failed = true;
+      if (Got <= 0) break;
+      Read += static_cast<std::size_t>(Got);
+    }
+    Bytes.resize(Read);
+    File = Failed ? Refused(drill::TFault::ReadFailed) : drill::ReadExerciseFile(Bytes, Origin);
+  }
+  ::close(Descriptor);
+  return File;
+}
