@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs scripts/release.sh twice from scratch, side by side in different folders, and requires byte-identical
-# downloads; then unpacks them and checks each: what every file holds, the source tarball building by itself and
-# passing the engine tests, and the Windows program of the zip played under Wine.
+# Runs scripts/release.sh twice from scratch in different folders, the second after the first, and requires
+# byte-identical downloads; meanwhile unpacks the first run's downloads and checks each: what every file holds and
+# the source tarball building by itself and passing the engine tests; then plays the Windows program of the zip
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -19,21 +20,15 @@ runs=$(realpath -m build/release-test)
 rm -rf "$runs"
 mkdir -p "$runs"
 
-for run in first second; do
-  ./scripts/release.sh "$runs/$run/files" "$runs/$run/work" >"$runs/$run.log" 2>&1 &
-  eval "${run}_pid=$!"
-done
-for run in first second; do
-  pid_variable=${run}_pid
-  wait "${!pid_variable}" || { echo "FAILED: the $run run of release.sh:"; cat "$runs/$run.log"; exit 1; }
-done
+./scripts/release.sh "$runs/first/files" "$runs/first/work" >"$runs/first.log" 2>&1 ||
+  { echo "FAILED: the first run of release.sh:"; cat "$runs/first.log"; exit 1; }
 cat "$runs/first.log"
-echo "== two runs of release.sh: $((SECONDS - started)) s so far"
-if ! diff <(cd "$runs/first/files" && sha256sum -- *) <(cd "$runs/second/files" && sha256sum -- *); then
-  echo "FAILED: two runs on the same commit made different files"
-  exit 1
-fi
-echo "the two runs made byte-identical files"
+echo "== the first run of release.sh: $((SECONDS - started)) s so far"
+# A file dated by the clock rather than by the commit differs between the runs only if they are apart by more than
+# the two seconds to which a zip counts time: every moment of the second run comes two seconds after the first ended.
+sleep 2
+./scripts/release.sh "$runs/second/files" "$runs/second/work" >"$runs/second.log" 2>&1 &
+second_run=$!
 
 files=$runs/first/files
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$runs/first/work/deb/CMakeCache.txt")
@@ -52,6 +47,15 @@ tarball_build() {
 tarball_build >"$runs/tarball.log" 2>&1 &
 tarball_pid=$!
 
+wait "$second_run" || { echo "FAILED: the second run of release.sh:"; cat "$runs/second.log"; exit 1; }
+if ! diff <(cd "$runs/first/files" && sha256sum -- *) <(cd "$runs/second/files" && sha256sum -- *); then
+  echo "FAILED: two runs on the same commit made different files"
+  exit 1
+fi
+apart=$(($(stat -c %Y "$runs/second/files/SHA256SUMS") - $(stat -c %Y "$files/SHA256SUMS")))
+echo "the two runs, ending $apart s apart, made byte-identical files"
+
+# The Windows program's checks time its pauses: they run once the second release is done.
 python3 - "$files/pascal-drill-$version-win32.zip" "$runs/win32-zip" <<'PY'
 import sys, zipfile
 zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])

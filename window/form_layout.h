@@ -75,11 +75,13 @@ constexpr std::array<const char*, 10> HelpLines = {
 constexpr const char* HelpMenuCaption = "Справка";
 constexpr int PauseMilliseconds = 1000;
 
-// What a screen reader is told besides the captions, which are the labels' names. A cell's name is its character;
-// its description its position, said as "строка 3, столбец 5", counted from 1 like the lines and characters of the
-// program. Every accepted key is read out as the current cell's new character, also when that stays "_" (a wrong
-// key on a blank); a key the engine ignores is not read out.
+// What a screen reader is told besides the captions, which are the labels' names. A cell's name is its character,
+// a space said as a word, since readers drop a name that is only blank and a space would sound like an empty cell
+// past the end of a line; its description its position, said as "строка 3, столбец 5", counted from 1 like the
+// lines and characters of the program. Every accepted key is read out as the current cell's new character, also
+// when that stays "_" (a wrong key on a blank); a key the engine ignores is not read out.
 constexpr const char* GridAccessibleName = "Текст программы";
+constexpr const char* GridSpaceName = "пробел";
 constexpr const char* GridRowWord = "строка";
 constexpr const char* GridColumnWord = "столбец";
 constexpr const char* GridPositionSeparator = ", ";

@@ -13,6 +13,9 @@ inline std::string GridNumbered(const char* Word, int Index) {
   return std::string(Word) + ' ' + std::to_string(Index + 1);
 }
 
+// What a screen reader says of a grid cell's character: the character itself, or the word for a space; UTF-8.
+inline std::string GridCellName(const std::string& Text) { return Text == " " ? GridSpaceName : Text; }
+
 // What a screen reader says of a grid cell's place, "строка 3, столбец 5".
 inline std::string GridCellDescription(int ACol, int ARow) {
   return GridNumbered(GridRowWord, ARow) + GridPositionSeparator + GridNumbered(GridColumnWord, ACol);

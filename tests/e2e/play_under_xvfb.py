@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Plays a run of the built program as a person would: a real X server, real key presses, screenshots.
+"""Plays a run of the built program as a person would: a real X server, real key presses, screenshots. On the way
+the keyboard gets a Latin and a Russian layout, switched by Alt+Shift as a Russian pupil switches them.
 
 Usage: play_under_xvfb.py PROGRAM [SCREENSHOT_DIR]
 """
@@ -14,10 +15,18 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xvfb import start_xvfb  # noqa: E402
+from x_keyboard import XKeyboard  # noqa: E402
 
 CAPTION = "Исправление ошибок. Паскаль: линейные алгоритмы."
 TEAL, BLACK, LIME, YELLOW, WHITE = (0, 128, 128), (0, 0, 0), (0, 255, 0), (255, 255, 0), (255, 255, 255)
 SCREEN_W, SCREEN_H = 1024, 768
+# The grid's first cell inside its border, and a cell's size, in the client area.
+GRID_LEFT, GRID_TOP, CELL_W, CELL_H = 9, 129, 20, 24
+# The focus mark inverts the teal under it.
+MARK = tuple(255 - c for c in TEAL)
+# In "program zadacha;", every exercise's first line, the blank is among the first seven characters: the space and
+# the z after it always show.
+SPACE_COL, Z_COL = 7, 8
 
 
 class Shot:
@@ -57,6 +66,20 @@ def run(*args, **kw):
     return subprocess.run(args, check=True, capture_output=True, text=kw.pop("text", True), **kw)
 
 
+def cell_pixels(shot, menu, col, row):
+    left, top = GRID_LEFT + CELL_W * col, menu + GRID_TOP + CELL_H * row
+    return [shot.at(x, y) for y in range(top, top + CELL_H) for x in range(left, left + CELL_W)]
+
+
+def ink(shot, menu, col, row):
+    """The pixels of the cell that its character has touched."""
+    return sum(p not in (TEAL, MARK) for p in cell_pixels(shot, menu, col, row))
+
+
+def has_focus_mark(shot, menu, col, row):
+    return cell_pixels(shot, menu, col, row).count(MARK) > 10
+
+
 def wait_for(what, test, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -74,9 +97,10 @@ def main():
     env = dict(os.environ, DISPLAY=":" + display)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
-    app = None
+    app = keyboard = None
     try:
         app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+        keyboard = XKeyboard(env["DISPLAY"])
         window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + CAPTION + "$",
                      env=env).stdout.split()[0]
         # No window manager maximises it here; make it the size of the screen instead.
@@ -113,6 +137,26 @@ def main():
         assert task.count(WHITE, 9, 129, 557, 350, menu) > 300, "the program is not shown"
         save("task", task)
 
+        # Alt+Shift switches to the Russian layout and back, Alt let go last and first; the keys after each
+        # switch still go to the grid. The Russian key of x types ч, which the drill ignores, the Latin one a wrong x.
+        keyboard.learn("Right", "Left", "x", "Alt_L", "Shift_L")
+        run("setxkbmap", "-layout", "us,ru", "-option", "grp:alt_shift_toggle", env=env)
+        keyboard.press(*["Right"] * Z_COL)
+        wait_for("the current cell on the z", lambda: has_focus_mark(shot(), menu, Z_COL, 0))
+        keyboard.press("+Alt_L", "+Shift_L", "-Shift_L", "-Alt_L")
+        assert keyboard.group() == 1, "Alt+Shift did not switch to the Russian layout"
+        keyboard.press("x", "Left")
+        russian = wait_for("the current cell on the space after a Russian key",
+                           lambda: (s := shot()) and has_focus_mark(s, menu, SPACE_COL, 0) and s)
+        assert ink(russian, menu, Z_COL, 0) == ink(task, menu, Z_COL, 0), "the Russian key changed the z"
+        keyboard.press("+Alt_L", "+Shift_L", "-Alt_L", "-Shift_L")
+        assert keyboard.group() == 0, "Alt+Shift did not switch back to the Latin layout"
+        keyboard.press("x")
+        latin = wait_for("the wrong Latin letter shown as _ on the space, the grid with the keyboard",
+                         lambda: (s := shot()) and has_focus_mark(s, menu, SPACE_COL, 0) and
+                         ink(s, menu, SPACE_COL, 0) > 0 and s)
+        save("layouts", latin)
+
         for number in (1, 2):
             run("xdotool", "key", "Escape", env=env)
             wait_for(f"the verdict of task {number}", lambda: verdict_shown(shot()))
@@ -123,8 +167,11 @@ def main():
         assert result.count(WHITE, 300, 200, 600, 285, menu) > 300, "the result is not shown"
         save("result", result)
         assert app.poll() is None, "the program ended by itself"
-        print("played a run under Xvfb: task, two verdicts and pauses, result screen")
+        print("played a run under Xvfb: task, keys after switching layouts with Alt+Shift, two verdicts and pauses, "
+              "result screen")
     finally:
+        if keyboard:
+            keyboard.close()
         if app and app.poll() is None:
             app.terminate()
             app.wait(10)

@@ -16,6 +16,7 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import CAPTION, DesktopSession, in_own_session, wait_for  # noqa: E402
+from grid_cells import SPACE_NAME, shown_line  # noqa: E402
 from screen_reader import Orca  # noqa: E402
 
 FIRST_LINE = "program zadacha;"  # every exercise's first line
@@ -150,11 +151,16 @@ def play(run):
     expect(character(heard[-2]) == ("_" if blank == 1 else FIRST_LINE[1]), "a move", heard,
            "the new cell's character is not said before its position")
 
+    # The space after "program" is said as a word, which tells it from an empty cell past the end of a line.
+    run.move_to((0, 1), 0, 6)
+    heard = run.step("a move to the space", ["Right"], position(0, 7))
+    expect(says(heard[-2], SPACE_NAME), "a move to the space", heard, "the space is not said")
+
     # The other lines first, each blank found through the tree; the first line's blank is restored last.
     lines = [row for row in range(20) if any(table.getAccessibleAt(row, col).name for col in range(40))]
-    at = (0, 1)
+    at = (0, 7)
     for row in lines[1:]:
-        shown = "".join(table.getAccessibleAt(row, col).name for col in range(40))
+        shown = shown_line(table, row)
         col = shown.index("_")
         run.move_to(at, row, col)
         at = (row, col)

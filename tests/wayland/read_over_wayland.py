@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 from desktop_session import CAPTION, in_own_session, start_accessibility_bus, wait_for  # noqa: E402
+from grid_cells import shown_line  # noqa: E402
 
 
 def main():
@@ -49,7 +50,7 @@ def main():
         statement = find(lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION and o.getIndexInParent() == 1)
         wait_for("the statement", lambda: statement.name)
         table = find(lambda o: o.getRole() == pyatspi.ROLE_TABLE).queryTable()
-        first_line = "".join(table.getAccessibleAt(0, col).name for col in range(16))
+        first_line = shown_line(table, 0, 16)
         differ = [col for col, (shown, source) in enumerate(zip(first_line, "program zadacha;")) if shown != source]
         assert len(differ) == 1 and differ[0] < 7 and first_line[differ[0]] == "_", \
             f"the first line reads '{first_line}'"

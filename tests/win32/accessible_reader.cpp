@@ -126,6 +126,17 @@ long TAccessibleReader::HitTest(POINT Screen) const {
   return Id;
 }
 
+long TAccessibleReader::Navigate(long Direction, long Start) const {
+  VARIANT End;
+  VariantInit(&End);
+  const HRESULT Result = Object->accNavigate(Direction, ChildVariant(Start), &End);
+  Expect(SUCCEEDED(Result), "accNavigate(" + std::to_string(Direction) + ", " + std::to_string(Start) +
+                                ") failed: " + Error(Result));
+  const long Id = Result == S_OK && End.vt == VT_I4 ? End.lVal : -1;
+  VariantClear(&End);
+  return Id;
+}
+
 HRESULT TAccessibleReader::AskName(const VARIANT& Child) const {
   BSTR Text = nullptr;
   const HRESULT Result = Object->get_accName(Child, &Text);

@@ -28,6 +28,8 @@ class TAccessibleReader {
   // VT_EMPTY as -1.
   long Focus() const;
   long HitTest(POINT Screen) const;
+  // The child accNavigate leads to from Start; none as -1.
+  long Navigate(long Direction, long Start) const;
 
   // The raw answer to get_accName for any variant, to see what a bad request gets.
   HRESULT AskName(const VARIANT& Child) const;

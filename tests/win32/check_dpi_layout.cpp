@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Checks that the Windows program scales with the screen's resolution. Started under Wine at 144 dots per inch
-// (Wine's LogPixels), every length of its window is 1.5 times what it is at 96, its fonts are as many pixels higher
-// and its focus mark covers the larger cell in a thicker line; and a window told that its monitor's resolution
+// (Wine's LogPixels), every length of its window is 1.5 times what it is at 96, its fonts are as many pixels higher,
+// the grid's text among them, and its focus mark covers the larger cell in a thicker line; where the system has no
+// GetDpiForWindow, the program takes the system's resolution; and a window told that its monitor's resolution
 // changed (WM_DPICHANGED) lays itself out as one started at the new resolution, there and back.
 //
 // Usage: check-dpi-layout [PROGRAM]; by default the pascal-drill.exe beside this program.
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "dpi_scale.h"
@@ -109,12 +111,48 @@ void CheckStatementFont(const TMeasuredLayout& Layout, int Dpi) {
             " pixels high (" + Number(Metrics.tmHeight) + ")");
 }
 
+// How high the ink of "zadacha;" in the first row is, which no blank ever hides: it grows with the grid's font.
+int GridTextHeight(const TDrillWindow& Window, int Dpi) {
+  const TDpiScale Scale(Dpi);
+  const RECT Grid = Window.Bounds(Window.Grid);
+  const int Width = 8 * Scale(layout::GridColWidth);
+  const RECT Text{Grid.left + 1 + Width, Grid.top + 1, Width, Scale(layout::GridRowHeight)};
+  return TScreenPicture(Window.Form).ExtentOnBackground(ToColor(layout::GridColor), Text).bottom;
+}
+
+// Without GetDpiForWindow (Windows 7 and 8) the program takes the system's resolution, which Wine sets for the
+// processes it starts from now on: answer-dpi, started now, exits with the resolution it took.
+void CheckDpiWithoutGetDpiForWindow(int Dpi) {
+  const std::wstring Helper = FileBesideThis(L"answer-dpi.exe");
+  STARTUPINFOW Startup{};
+  Startup.cb = sizeof Startup;
+  PROCESS_INFORMATION Process{};
+  std::wstring CommandLine = L"\"" + Helper + L"\"";
+  Check(CreateProcessW(Helper.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup,
+                       &Process) != FALSE,
+        "cannot start answer-dpi.exe");
+  const bool Ended = WaitForSingleObject(Process.hProcess, 60000) == WAIT_OBJECT_0;
+  DWORD Answer = 0;
+  if (Ended)
+    GetExitCodeProcess(Process.hProcess, &Answer);
+  else
+    TerminateProcess(Process.hProcess, 1);
+  CloseHandle(Process.hThread);
+  CloseHandle(Process.hProcess);
+  Check(Ended, "answer-dpi.exe did not end");
+  Check(Answer == static_cast<DWORD>(Dpi), "at " + Number(Dpi) + " dpi, without GetDpiForWindow, a window is taken " +
+                                               "to be at " + Number(static_cast<int>(Answer)) + " dpi");
+}
+
 TMeasuredLayout MeasureStartedAt(const std::wstring& Program, TWineLogPixels& LogPixels, int Dpi) {
   LogPixels.Set(Dpi);
+  CheckDpiWithoutGetDpiForWindow(Dpi);
   TDrillProcess Drill(Program);
   const TDrillWindow Window(Drill.Form(), Drill.ThreadId());
   CheckFocusMark(Window, Dpi);
-  const TMeasuredLayout Layout = MeasureLayout(Window);
+  const int TextHeight = GridTextHeight(Window, Dpi);
+  TMeasuredLayout Layout = MeasureLayout(Window);
+  Layout.GridTextHeight = TextHeight;
   CheckStatementFont(Layout, Dpi);
   Drill.Close();
   return Layout;
@@ -155,6 +193,16 @@ void Print(const TMeasuredLayout& Coarse, const TMeasuredLayout& Fine) {
   for (std::size_t I = 0; I < Coarse.Lengths.size(); ++I)
     std::printf("  %-24s %5d %5d\n", Coarse.Lengths[I].Name.c_str(), Coarse.Lengths[I].Pixels, Fine.Lengths[I].Pixels);
   std::printf("  %-24s %5d %5d\n", "statement line height", Coarse.StatementLineHeight, Fine.StatementLineHeight);
+  std::printf("  %-24s %5d %5d\n", "grid text height", Coarse.GridTextHeight, Fine.GridTextHeight);
+}
+
+// The grid's characters grow with the resolution as its cells do; the top and the foot of their ink may each round
+// a pixel either way.
+void CheckGridText(const TMeasuredLayout& Coarse, const TMeasuredLayout& Fine) {
+  const int Expected = MulDiv(Coarse.GridTextHeight, FineDpi, LayoutDpi);
+  Check(Coarse.GridTextHeight > 0 && std::abs(Fine.GridTextHeight - Expected) <= 2,
+        "the grid's text is " + Number(Fine.GridTextHeight) + " pixels high at 144 dpi, not about " +
+            Number(Expected) + " (" + Number(Coarse.GridTextHeight) + " at 96 dpi)");
 }
 
 }  // namespace
@@ -175,6 +223,7 @@ int wmain(int argc, wchar_t* argv[]) {
     std::printf("lengths in pixels at 96 and 144 dpi:\n");
     Print(AtLayoutDpi, AtFineDpi);
     CheckScaled(AtLayoutDpi, LayoutDpi, AtFineDpi, FineDpi, "started at 144 dpi");
+    CheckGridText(AtLayoutDpi, AtFineDpi);
     CheckDpiChange(AtLayoutDpi, AtFineDpi);
   } catch (const TCheckFailure& Failure) {
     std::printf("FAILED: %s\n", Failure.what());

@@ -146,8 +146,11 @@ void Listen(TListener& Reader) {
   const TEvents Help = Reader.Hear(Mark, "the help", [&](const TEvents& E) {
     return FindEvent(E, EVENT_SYSTEM_ALERT, Window.Memo) != nullptr;
   });
-  if (const TReaderEvent* Alert = FindEvent(Help, EVENT_SYSTEM_ALERT, Window.Memo))
+  if (const TReaderEvent* Alert = FindEvent(Help, EVENT_SYSTEM_ALERT, Window.Memo)) {
     Expect(Alert->Name == WideFromUtf8(layout::HelpMenuCaption), "the help is told as " + Shown(Alert->Name));
+    Expect(Alert->Role == ROLE_SYSTEM_ALERT, "the help's alert comes from an object of the role " +
+                                                 std::to_string(Alert->Role));
+  }
   Reader.CheckHelp(true);
 
   for (int Press = 1; Press <= 2; ++Press) {

@@ -17,6 +17,8 @@ struct TMeasuredLayout {
   std::vector<TLength> Lengths;
   // Label2's height: the height of a line of the statement font, whose rounding depends on the font.
   int StatementLineHeight = 0;
+  // How high the grid's text is on screen, which depends on the font (filled in by whoever reads the screen).
+  int GridTextHeight = 0;
 };
 
 // Leaves the window restored, scrolled back to its origin, with another current cell.

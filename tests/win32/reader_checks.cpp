@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "accessible_reader.h"
 #include "controls.h"
@@ -16,6 +17,10 @@
 namespace layout = drill::layout;
 
 long IdOf(TCell Cell) { return Cell.Row * drill::GridColumns + Cell.Col + 1; }
+
+std::wstring NameOf(const std::wstring& Shown) {
+  return Shown == L" " ? WideFromUtf8(layout::GridSpaceName) : Shown;
+}
 
 std::wstring PlaceOf(TCell Cell) {
   return WideFromUtf8("строка ") + std::to_wstring(Cell.Row + 1) + WideFromUtf8(", столбец ") +
@@ -78,7 +83,7 @@ void TListener::CheckCellFocus(const TEvents& Heard, TCell Cell) const {
   const TReaderEvent* Focus = FindEvent(Heard, EVENT_OBJECT_FOCUS, Window.Grid, IdOf(Cell));
   Expect(Focus != nullptr, "no focus event for the cell " + Shown(Cell));
   if (!Focus) return;
-  Expect(Focus->Name == Window.Cell(Cell.Col, Cell.Row),
+  Expect(Focus->Name == NameOf(Window.Cell(Cell.Col, Cell.Row)),
          "the focused cell " + Shown(Cell) + " is named " + Shown(Focus->Name) + " but shows " +
              Shown(Window.Cell(Cell.Col, Cell.Row)));
   Expect(Focus->Description == PlaceOf(Cell),
@@ -201,10 +206,34 @@ void TListener::CheckHelp(bool ShownNow) const {
   for (std::size_t I = 0; I < layout::HelpLines.size(); ++I)
     Lines += (I > 0 ? L"\r\n" : L"") + WideFromUtf8(layout::HelpLines[I]);
   Expect(Help.Name() == WideFromUtf8(layout::HelpMenuCaption), "the help is named " + Shown(Help.Name()));
+  // NVDA reads out an alert only from an object of the alert role.
+  Expect(Help.Role() == ROLE_SYSTEM_ALERT, "the help has the role " + std::to_string(Help.Role()));
   Expect(Help.Value() == Lines, "the help's value is " + Shown(Help.Value()) + ", not its ten lines");
   Expect(((Help.State() & STATE_SYSTEM_INVISIBLE) == 0) == ShownNow,
          std::string("the help is ") + (ShownNow ? "shown" : "hidden") + " but " + StateText(Help.State()) +
              " to a reader");
+}
+
+void TListener::CheckNavigation(const TAccessibleReader& Grid) const {
+  const struct {
+    const char* Way;
+    long Direction;
+    TCell From;
+    std::optional<TCell> To;
+  } Moves[] = {
+      {"up", NAVDIR_UP, {5, 5}, TCell{5, 4}},        {"down", NAVDIR_DOWN, {5, 5}, TCell{5, 6}},
+      {"left", NAVDIR_LEFT, {5, 5}, TCell{4, 5}},    {"right", NAVDIR_RIGHT, {5, 5}, TCell{6, 5}},
+      {"up", NAVDIR_UP, {0, 1}, TCell{0, 0}},        {"up", NAVDIR_UP, {39, 0}, std::nullopt},
+      {"left", NAVDIR_LEFT, {0, 0}, std::nullopt},   {"left", NAVDIR_LEFT, {0, 19}, std::nullopt},
+      {"right", NAVDIR_RIGHT, {39, 0}, std::nullopt}, {"down", NAVDIR_DOWN, {39, 18}, TCell{39, 19}},
+      {"down", NAVDIR_DOWN, {0, 19}, std::nullopt},  {"right", NAVDIR_RIGHT, {39, 19}, std::nullopt},
+  };
+  for (const auto& Move : Moves) {
+    const long Reached = Grid.Navigate(Move.Direction, IdOf(Move.From));
+    Expect(Reached == (Move.To ? IdOf(*Move.To) : -1),
+           std::string(Move.Way) + " from the cell " + Shown(Move.From) + " leads to the child " +
+               std::to_string(Reached) + (Move.To ? ", not to " + Shown(*Move.To) : ", not nowhere"));
+  }
 }
 
 void TListener::WalkTree() const {
@@ -235,7 +264,7 @@ void TListener::WalkTree() const {
     const TCell Cell{static_cast<int>(I) % drill::GridColumns, static_cast<int>(I) / drill::GridColumns};
     const long Id = Children[I];
     const std::string Which = "cell " + Shown(Cell);
-    const bool Fine = Id == IdOf(Cell) && Grid.Name(Id) == Window.Cell(Cell.Col, Cell.Row) &&
+    const bool Fine = Id == IdOf(Cell) && Grid.Name(Id) == NameOf(Window.Cell(Cell.Col, Cell.Row)) &&
                       Grid.Description(Id) == PlaceOf(Cell) && Grid.Role(Id) == ROLE_SYSTEM_CELL;
     const long State = Grid.State(Id);
     const bool IsCurrent = Cell == Current;
@@ -258,5 +287,6 @@ void TListener::WalkTree() const {
                      Frame.top + 3 * layout::GridRowHeight + layout::GridRowHeight / 2};
   Expect(Grid.HitTest(Middle) == IdOf(Probe), "the point over " + Shown(Probe) + " hits " +
                                                   std::to_string(Grid.HitTest(Middle)));
+  CheckNavigation(Grid);
   std::printf("    %zu cells read; labels, help and grid as above\n", Children.size());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_reader.h"
 #include "drill_window.h"
 #include "win_event_log.h"
 
@@ -14,6 +15,8 @@
 
 // A cell's child id in the grid's object: row by row from 1.
 long IdOf(TCell Cell);
+// What a reader is told of a cell that shows this: its character, a space as a word.
+std::wstring NameOf(const std::wstring& Shown);
 // "строка R, столбец C", counted from 1.
 std::wstring PlaceOf(TCell Cell);
 // A step's name in the log.
@@ -45,4 +48,6 @@ struct TListener {
   void CheckHelp(bool ShownNow) const;
   // Every control by its window and OBJID_CLIENT, and every cell of the grid.
   void WalkTree() const;
+  // accNavigate in the four directions from cells inside the grid and on its edges.
+  void CheckNavigation(const TAccessibleReader& Grid) const;
 };

@@ -39,26 +39,35 @@ TScreenPicture::TScreenPicture(const RECT& Area) {
   ReleaseDC(nullptr, Screen);
 }
 
-template <class TVisit>
-void TScreenPicture::ForEachOf(COLORREF Color, const RECT& Area, TVisit Visit) const {
+template <class TIs, class TVisit>
+void TScreenPicture::ForEachWhere(TIs Is, const RECT& Area, TVisit Visit) const {
   const int Right = std::min<int>(Width, Area.left + Area.right);
   const int Bottom = std::min<int>(Height, Area.top + Area.bottom);
   for (int Y = std::max(0, static_cast<int>(Area.top)); Y < Bottom; ++Y)
     for (int X = std::max(0, static_cast<int>(Area.left)); X < Right; ++X) {
       const RGBQUAD& Pixel = Pixels[static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(X)];
-      if (RGB(Pixel.rgbRed, Pixel.rgbGreen, Pixel.rgbBlue) == Color) Visit(X, Y);
+      if (Is(RGB(Pixel.rgbRed, Pixel.rgbGreen, Pixel.rgbBlue))) Visit(X, Y);
     }
 }
 
 int TScreenPicture::Count(COLORREF Color, const RECT& Area) const {
   int Found = 0;
-  ForEachOf(Color, Area, [&](int, int) { ++Found; });
+  ForEachWhere([Color](COLORREF Pixel) { return Pixel == Color; }, Area, [&](int, int) { ++Found; });
   return Found;
 }
 
 RECT TScreenPicture::Extent(COLORREF Color, const RECT& Area) const {
+  return ExtentWhere([Color](COLORREF Pixel) { return Pixel == Color; }, Area);
+}
+
+RECT TScreenPicture::ExtentOnBackground(COLORREF Background, const RECT& Area) const {
+  return ExtentWhere([Background](COLORREF Pixel) { return Pixel != Background; }, Area);
+}
+
+template <class TIs>
+RECT TScreenPicture::ExtentWhere(TIs Is, const RECT& Area) const {
   RECT Box{Width, Height, -1, -1};
-  ForEachOf(Color, Area, [&](int X, int Y) {
+  ForEachWhere(Is, Area, [&](int X, int Y) {
     Box = {std::min<LONG>(Box.left, X), std::min<LONG>(Box.top, Y), std::max<LONG>(Box.right, X),
            std::max<LONG>(Box.bottom, Y)};
   });

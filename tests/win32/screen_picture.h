@@ -18,10 +18,15 @@ class TScreenPicture {
   // The smallest rectangle (left, top, width, height) holding every pixel of that colour within the area; empty
   // when there is none.
   RECT Extent(COLORREF Color, const RECT& Area) const;
+  // The same for every pixel of another colour than the background: where something is drawn, smoothed edges
+  // included.
+  RECT ExtentOnBackground(COLORREF Background, const RECT& Area) const;
 
  private:
-  template <class TVisit>
-  void ForEachOf(COLORREF Color, const RECT& Area, TVisit Visit) const;
+  template <class TIs, class TVisit>
+  void ForEachWhere(TIs Is, const RECT& Area, TVisit Visit) const;
+  template <class TIs>
+  RECT ExtentWhere(TIs Is, const RECT& Area) const;
 
   int Width = 0;
   int Height = 0;

@@ -92,6 +92,26 @@ class Accessibility : public FormTest {
     return Names;
   }
 
+  // What a reader hears of a cell: what it shows, a space as a word.
+  QString NameOf(int Col, int Row) const {
+    const QString Shown = CellText(Col, Row);
+    return Shown == " " ? "пробел" : Shown;
+  }
+
+  // Every object of the window that says it has the focus, the cells included.
+  std::vector<QAccessibleInterface*> FocusedObjects() const {
+    std::vector<QAccessibleInterface*> Focused;
+    std::vector<QAccessibleInterface*> ToVisit{Of(Form.get())};
+    while (!ToVisit.empty()) {
+      QAccessibleInterface* Object = ToVisit.back();
+      ToVisit.pop_back();
+      if (Object->state().focused) Focused.push_back(Object);
+      for (int Index = 0; Index < Object->childCount(); ++Index)
+        if (QAccessibleInterface* Child = Object->child(Index)) ToVisit.push_back(Child);
+    }
+    return Focused;
+  }
+
   // The focus a screen reader ends on, once the events queued so far are delivered.
   TAnnouncement LastFocus() {
     QCoreApplication::processEvents();
@@ -124,7 +144,7 @@ TEST_F(Accessibility, TheWindowOpensOnTheFirstCellOfTheProgram) {
   EXPECT_EQ(Focus.Role, QAccessible::Cell);
   EXPECT_EQ(Focus.Row, 0);
   EXPECT_EQ(Focus.Col, 0);
-  EXPECT_EQ(Focus.Name, CellText(0, 0));
+  EXPECT_EQ(Focus.Name, NameOf(0, 0));
   ASSERT_NE(Of(Grid)->focusChild(), nullptr);
   EXPECT_TRUE(Of(Grid)->focusChild()->state().focused);
 }
@@ -139,14 +159,17 @@ TEST_F(Accessibility, EveryCellTellsItsRowColumnAndCharacter) {
     int Row, Col;
     QString Name;
   };
-  // Line 1 is "program zadacha;" with one of the first seven letters blanked; line 6 starts with the Cyrillic у.
+  // Line 1 is "program zadacha;" with one of the first seven letters blanked, its space said as a word; line 6
+  // starts with the Cyrillic у; the last cell is empty.
   const QString FirstLine = CellText(0, 0);
-  for (const TCase& Case : {TCase{0, 7, " "}, TCase{0, 8, "z"}, TCase{5, 0, "у"}, TCase{19, 39, ""}}) {
+  for (const TCase& Case : {TCase{0, 7, "пробел"}, TCase{0, 8, "z"}, TCase{5, 0, "у"}, TCase{19, 39, ""}}) {
     QAccessibleInterface* Cell = Table()->cellAt(Case.Row, Case.Col);
     ASSERT_NE(Cell, nullptr);
     EXPECT_EQ(Cell->text(QAccessible::Name), Case.Name) << Case.Row << ", " << Case.Col;
     EXPECT_EQ(Cell->text(QAccessible::Description),
               QString("строка %1, столбец %2").arg(Case.Row + 1).arg(Case.Col + 1));
+    EXPECT_EQ(Table()->rowDescription(Case.Row), QString("строка %1").arg(Case.Row + 1));
+    EXPECT_EQ(Table()->columnDescription(Case.Col), QString("столбец %1").arg(Case.Col + 1));
     EXPECT_EQ(Cell->role(), QAccessible::Cell);
     ASSERT_NE(Cell->tableCellInterface(), nullptr);
     EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), Case.Row);
@@ -180,7 +203,7 @@ TEST_F(Accessibility, MovingTheCurrentCellFocusesTheNewCell) {
     EXPECT_EQ(Focus.Role, QAccessible::Cell) << Move.How;
     EXPECT_EQ(Focus.Row, Move.Row) << Move.How;
     EXPECT_EQ(Focus.Col, Move.Col) << Move.How;
-    EXPECT_EQ(Focus.Name, CellText(Move.Col, Move.Row)) << Move.How;
+    EXPECT_EQ(Focus.Name, NameOf(Move.Col, Move.Row)) << Move.How;
     QAccessibleInterface* Current = Of(Grid)->focusChild();
     ASSERT_NE(Current, nullptr);
     EXPECT_EQ(Current->tableCellInterface()->rowIndex(), Move.Row) << Move.How;
@@ -347,6 +370,10 @@ TEST_F(Accessibility, F10AndEnterToggleTheHelp) {
     Key(Qt::Key_F10);
     EXPECT_TRUE(MainMenu1->hasFocus());
     EXPECT_EQ(MainMenu1->activeAction(), N1);
+    // The menu bar and its item have the focus now, and nothing of the grid says it still has.
+    std::vector<QObject*> Focused;
+    for (QAccessibleInterface* Object : FocusedObjects()) Focused.push_back(Object->object());
+    EXPECT_EQ(Focused, (std::vector<QObject*>{MainMenu1, N1}));
     QTest::keyClick(MainMenu1, Qt::Key_Return);
     EXPECT_EQ(Memo1->isVisible(), Shown);
     EXPECT_TRUE(Grid->hasFocus());

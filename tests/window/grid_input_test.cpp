@@ -76,6 +76,57 @@ TEST_F(GridInput, ACharacterWithoutAWindows1251CodeHasNoEffect) {
   EXPECT_EQ(CellText(Col, Row), "_");
 }
 
+// One key going down or up as the window system reports it, with the modifiers held at that moment.
+struct TKeyEvent {
+  bool Press;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  const char* Text;
+};
+
+// Alt let go by itself leads to "Справка", as on Windows. Alt with another key does not: Alt+Shift is how a Russian
+// pupil switches between the Russian and the Latin layout, and the next letter must still go to the grid.
+TEST_F(GridInput, OnlyAltByItselfTakesTheKeyboardToTheMenu) {
+  constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+  constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+  const Qt::KeyboardModifiers AltShift = Qt::AltModifier | Qt::ShiftModifier;
+  const struct {
+    const char* Name;
+    std::vector<TKeyEvent> Keys;
+    bool ToTheMenu;
+  } Cases[] = {
+      {"Alt", {{true, Qt::Key_Alt, None, ""}, {false, Qt::Key_Alt, Alt, ""}}, true},
+      {"Alt+Shift, Shift let go first",
+       {{true, Qt::Key_Alt, None, ""}, {true, Qt::Key_Shift, Alt, ""}, {false, Qt::Key_Shift, AltShift, ""},
+        {false, Qt::Key_Alt, Alt, ""}},
+       false},
+      {"Alt+Shift, Alt let go first",
+       {{true, Qt::Key_Alt, None, ""}, {true, Qt::Key_Shift, Alt, ""}, {false, Qt::Key_Alt, AltShift, ""},
+        {false, Qt::Key_Shift, Qt::ShiftModifier, ""}},
+       false},
+      {"Alt+F, F let go first",
+       {{true, Qt::Key_Alt, None, ""}, {true, Qt::Key_F, Alt, "f"}, {false, Qt::Key_F, Alt, "f"},
+        {false, Qt::Key_Alt, Alt, ""}},
+       false},
+      {"Alt+F, Alt let go first",
+       {{true, Qt::Key_Alt, None, ""}, {true, Qt::Key_F, Alt, "f"}, {false, Qt::Key_Alt, Alt, ""},
+        {false, Qt::Key_F, None, "f"}},
+       false},
+  };
+  Open(1);
+  for (const auto& Case : Cases) {
+    for (const TKeyEvent& Key : Case.Keys)
+      QTest::simulateEvent(Form->windowHandle(), Key.Press, Key.Key, Key.Modifiers, Key.Text, false);
+    EXPECT_EQ(MainMenu1->hasFocus(), Case.ToTheMenu) << Case.Name;
+    EXPECT_EQ(Grid->hasFocus(), !Case.ToTheMenu) << Case.Name;
+    drill::LastKey = NoKeyYet;
+    QTest::keyClick(Form->windowHandle(), 'x');
+    EXPECT_EQ(drill::LastKey, Case.ToTheMenu ? NoKeyYet : 'x') << Case.Name;
+    if (Case.ToTheMenu) QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(Grid->hasFocus()) << Case.Name;
+  }
+}
+
 TEST_F(GridInput, ShowingTheWindowAgainDoesNotRestartTheRun) {
   Open(1);
   const QString Statement = Label2->text();

@@ -212,16 +212,32 @@ TEST_F(StringGrid, TypedCharactersArriveAsWindows1251CodesAndEditNothing) {
   Key(Qt::Key_Escape);
   Text("ab");
   EXPECT_EQ(Keys, (std::vector<int>{'p', 0xC6, 0xB9, 0xA0, 27, 'a', 'b'}));
-  Keys.clear();
-  for (Qt::KeyboardModifiers Command : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
-    QKeyEvent Press(QEvent::KeyPress, Qt::Key_P, Command, "p");
-    QApplication::sendEvent(Grid, &Press);
-  }
-  QKeyEvent AltGr(QEvent::KeyPress, Qt::Key_At, Qt::GroupSwitchModifier, "@");
-  QApplication::sendEvent(Grid, &AltGr);
-  EXPECT_EQ(Keys, (std::vector<int>{'@'}));
   EXPECT_EQ(Grid->Cell(0, 0), "");
   EXPECT_TRUE(Selections.empty());  // no jumping to a cell that starts with the letter
+}
+
+// Alt or Meta with a letter is a command; AltGr types, whether it comes as the group switch of the X server or, over
+// a remote desktop and on some Windows-style layouts, as Ctrl+Alt.
+TEST_F(StringGrid, ModifiedKeysTypeOnlyWhereAltGrMadeThem) {
+  const struct {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Text;
+    std::vector<int> Typed;
+  } Cases[] = {
+      {"Alt+P", Qt::Key_P, Qt::AltModifier, "p", {}},
+      {"Meta+P", Qt::Key_P, Qt::MetaModifier, "p", {}},
+      {"AltGr+Q as a group switch", Qt::Key_At, Qt::GroupSwitchModifier, "@", {'@'}},
+      {"AltGr+Q as Ctrl+Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", {'@'}},
+  };
+  for (const auto& Case : Cases) {
+    Keys.clear();
+    QKeyEvent Press(QEvent::KeyPress, Case.Key, Case.Modifiers, Case.Text);
+    QApplication::sendEvent(Grid, &Press);
+    EXPECT_EQ(Keys, Case.Typed) << Case.Name;
+  }
+  EXPECT_TRUE(Selections.empty());
 }
 
 TEST_F(StringGrid, CharactersTheCodePageLacksAreDropped) {

@@ -110,7 +110,8 @@ QAccessibleInterface* TGridCellAccessible::parent() const { return QAccessible::
 QString TGridCellAccessible::text(QAccessible::Text Text) const {
   if (!Grid) return {};
   switch (Text) {
-    case QAccessible::Name: return Grid->Cell(Col, Row);
+    case QAccessible::Name:
+      return QString::fromStdString(drill::layout::GridCellName(Grid->Cell(Col, Row).toStdString()));
     case QAccessible::Description:
       return QString::fromStdString(drill::layout::GridCellDescription(Col, Row));
     default: return {};

@@ -9,8 +9,9 @@
 
 class TStringGrid;
 
-// The grid as a screen reader sees it: a table of 40 × 20 cells, each named by its character, with the current
-// cell as the focused child and the one selected cell. Hidden or disabled, the grid and its cells take no focus.
+// The grid as a screen reader sees it: a table of 40 × 20 cells, each named by its character (a space by a word),
+// with the current cell as the focused child and the one selected cell. Hidden or disabled, the grid and its cells
+// take no focus.
 class TStringGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit TStringGridAccessible(TStringGrid* Grid);

@@ -3,8 +3,6 @@
 
 namespace {
 
-using TGetDpiForWindow = UINT(WINAPI*)(HWND);
-
 // Looked up at run time: Windows 7 has no such function, and the program must still start there.
 TGetDpiForWindow GetDpiForWindowIfAny() {
   const HMODULE User32 = GetModuleHandleW(L"user32.dll");
@@ -17,6 +15,10 @@ TGetDpiForWindow GetDpiForWindowIfAny() {
 
 int WindowDpi(HWND Window) {
   static const TGetDpiForWindow GetDpi = GetDpiForWindowIfAny();
+  return WindowDpi(Window, GetDpi);
+}
+
+int WindowDpi(HWND Window, TGetDpiForWindow GetDpi) {
   if (GetDpi && Window)
     if (const UINT Dpi = GetDpi(Window)) return static_cast<int>(Dpi);
   const HDC Screen = GetDC(nullptr);

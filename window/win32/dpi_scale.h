@@ -31,6 +31,10 @@ class TDpiScale {
   int ScreenDpi;
 };
 
+using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+
 // The resolution a window is shown at: its monitor's where the system tells it (Windows 10 and later), else the
 // system's, which is the screen's on Windows 7 and 8.
 int WindowDpi(HWND Window);
+// The same with the system's GetDpiForWindow given, or none as on Windows 7 and 8.
+int WindowDpi(HWND Window, TGetDpiForWindow GetDpi);

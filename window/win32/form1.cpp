@@ -211,7 +211,8 @@ void TForm1::ConnectScreenReaders() {
     GiveAccessibleObject(ControlOf(Label), News);
   GiveAccessibleObject(ControlOf(TControl::Label5),
                        {ROLE_SYSTEM_ALERT, nullptr, layout::VerdictAccessibleDescription, false});
-  GiveAccessibleObject(ControlOf(TControl::Memo1), {ROLE_SYSTEM_TEXT, layout::HelpMenuCaption, nullptr, true});
+  // The help is news as it appears, and NVDA reads out an alert only from an object of the alert role.
+  GiveAccessibleObject(ControlOf(TControl::Memo1), {ROLE_SYSTEM_ALERT, layout::HelpMenuCaption, nullptr, true});
 }
 
 void TForm1::Show() {
@@ -281,6 +282,9 @@ void TForm1::RepaintGrid() { RedrawWindow(StringGrid1->Handle(), nullptr, nullpt
 void TForm1::SetVisible(TControl Control, bool Visible) {
   const bool Appears = Visible && !HasVisibleStyle(ControlOf(Control));
   ShowWindow(ControlOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
+  // "Справка" is checked exactly while the help is shown: a reader says so when it arrives on the item.
+  if (Control == TControl::Memo1)
+    CheckMenuItem(MainMenu1, automation::N1Id, MF_BYCOMMAND | (Visible ? MF_CHECKED : MF_UNCHECKED));
   UpdateScrollBars();
   if (!Appears) return;
   if (IsLabel(Control)) AnnounceLabel(ControlOf(Control));

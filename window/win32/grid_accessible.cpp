@@ -44,7 +44,8 @@ HRESULT TGridAccessible::get_accName(VARIANT Child, BSTR* Name) {
   if (const HRESULT Refused = Refusal(Name, Child)) return Refused;
   if (IsSelf(Child)) return ReturnText(WideFromUtf8(drill::layout::GridAccessibleName), Name);
   const TCell Cell = CellOf(Child.lVal);
-  return ReturnText(*Grid->CellText(Cell.Col, Cell.Row), Name);
+  const std::string Shown = Utf8FromWide(*Grid->CellText(Cell.Col, Cell.Row));
+  return ReturnText(WideFromUtf8(drill::layout::GridCellName(Shown).c_str()), Name);
 }
 
 HRESULT TGridAccessible::get_accValue(VARIANT Child, BSTR* Value) {

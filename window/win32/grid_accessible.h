@@ -7,8 +7,8 @@
 class TStringGrid;
 
 // StringGrid1 as a screen reader sees it through MSAA: a table named as the layout names it, whose children are its
-// cells as simple elements, numbered row by row from 1. A cell is named by its character and described by its row
-// and column; the current cell is the selected one and, while the grid has the keyboard focus, the focused one.
+// cells as simple elements, numbered row by row from 1. A cell is named by its character (a space by a word) and
+// described by its row and column; the current cell is the selected one and, while the grid has the keyboard focus, the focused one.
 class TGridAccessible final : public TAccessibleObject {
  public:
   explicit TGridAccessible(TStringGrid* Grid);
