@@ -41,8 +41,8 @@ def exercise_file_rows(out):
     median = {b["run_name"]: b["real_time"] for b in runs if b.get("aggregate_name") == "median"}
     for name, what in (("BM_ReadLargestExerciseFile", "from memory"), ("BM_ReadLargestExerciseFileFromDisk",
                                                                        "from disk, as at start")):
-        ms = median[name] / 1000
-        yield f"Largest exercise file (256 KiB) read and checked, {what}", f"median {ms:.2f} ms", "≤ 2 ms", verdict(ms <= 2)
+        # What it adds to the start-up is the target, measured below; these show where that time goes.
+        yield f"Largest exercise file (256 KiB) read and checked, {what}", f"median {median[name] / 1000:.2f} ms", "—", "—"
 
 
 def startup_rows(out):
