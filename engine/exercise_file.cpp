@@ -106,7 +106,7 @@ bool IsCyrillicLetter(char Byte) {
 
 TMarker MarkerOf(std::string_view Text) {
   const std::string_view Line = Trimmed(Text);
-  // Every keyword begins with a Russian letter, and no line of Pascal does: most lines end here.
+  // Every keyword begins with a Russian letter, and hardly a line of Pascal does: most lines end here.
   if (Line.empty() || !IsCyrillicLetter(Line[0])) return {};
   const std::size_t Colon = Line.find(KeywordEnd);
   const std::string Head = Folded(Line.substr(0, Colon));
