@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""A test case with the test build of the page open in Chromium, and what a student sees and does on it."""
+"""A test case with the test build of the page open in the browser under test, and what a student sees and does on
+it."""
 import os
 import unittest
 
@@ -42,7 +43,10 @@ class PageTest(unittest.TestCase):
         return self.browser.js('return document.getElementById(arguments[0]).textContent', control)
 
     def shown(self, control):
-        return self.browser.js('return !document.getElementById(arguments[0]).hidden', control)
+        """Whether the control is on screen; a label the program hides stays in the page, empty."""
+        return self.browser.js('''
+            const e = document.getElementById(arguments[0]);
+            return !e.closest('[hidden]') && !(e.classList.contains('label') && e.textContent === '');''', control)
 
     def current(self):
         return tuple(self.browser.js('''
@@ -85,4 +89,4 @@ class PageTest(unittest.TestCase):
 
     def screenshot(self, name):
         os.makedirs(SHOTS, exist_ok=True)
-        self.browser.driver.save_screenshot(os.path.join(SHOTS, name))
+        self.browser.screenshot(os.path.join(SHOTS, self.browser.kind + '-' + name))
