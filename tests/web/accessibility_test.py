@@ -78,9 +78,7 @@ class AccessibilityTree(PageTest):
         self.assertEqual(self.browser.js(focused), 'N1')
         [node] = [n for n in self.nodes('button') if properties(n).get('focused')]
         self.assertEqual(value(node, 'name'), self.layout()['menuCaption'])
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown', key='Enter', code='Enter',
-                         windowsVirtualKeyCode=13, text='\r')
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', key='Enter', code='Enter', windowsVirtualKeyCode=13)
+        self.browser.key('Enter')
         self.assertTrue(self.shown('Memo1'))
         self.assertEqual(self.browser.js(focused), 'StringGrid1')
         self.browser.key('Alt')

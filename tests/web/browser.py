@@ -167,11 +167,11 @@ class Browser:
     def asks_before(self, script, timeout=3.0):
         """Runs the script, which leaves the page, and says whether the browser asked first (the question is
         answered "stay"), or None once the page has been left without a question."""
-        self.call('dialogs')
+        self.call('dialogs', stayOnLeaving=True)
         self.js(script)
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            asked = self.call('dialogs')
+            asked = self.call('dialogs', stayOnLeaving=True)
             if asked:
                 return asked[0]
             try:

@@ -24,6 +24,8 @@ let page = null;
 // What went wrong on the page since it was last asked: console errors, uncaught exceptions, failed requests.
 let problems = [];
 let dialogs = [];
+// Whether the question before leaving a page is answered "stay" (while a test asks whether it comes) or "leave".
+let stay = false;
 
 function watch() {
   page.on('console', (message) => {
@@ -36,7 +38,7 @@ function watch() {
   });
   page.on('dialog', (dialog) => {
     dialogs.push(dialog.type());
-    dialog.dismiss().catch(() => {});
+    (stay ? dialog.dismiss() : dialog.accept()).catch(() => {});
   });
 }
 
@@ -65,6 +67,7 @@ const commands = {
   },
   async goto({ url }) {
     problems = [];
+    stay = false;
     await page.goto(url, { waitUntil: 'load' });
   },
   async reload() {
@@ -103,7 +106,8 @@ const commands = {
     problems = [];
     return seen;
   },
-  dialogs() {
+  dialogs({ stayOnLeaving }) {
+    stay = stayOnLeaving;
     const seen = dialogs;
     dialogs = [];
     return seen;

@@ -121,9 +121,10 @@ Module.drillPage = (function () {
       forget();
       typeText(event.data);
     });
-    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text.
+    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text, and
+    // never what a command key (Meta with a letter) lets the browser insert.
     edit.addEventListener('textupdate', (event) => {
-      if (composing) return;
+      if (composing || commandKey) return;
       forget();
       if (Array.from(event.text).length === 1) typeText(event.text);
     });
@@ -211,14 +212,8 @@ Module.drillPage = (function () {
 
   // Once the page has loaded and the browser has nothing left to do: it tells a screen reader of the load only once
   // it has built the page's accessible tree, after the load event.
-  // A screen reader speaks only of the window that has the focus: a page that loaded behind another window starts
-  // when it is brought to the front.
   function whenLoaded(then) {
-    const focused = () => {
-      if (document.hasFocus()) then();
-      else window.addEventListener('focus', then, { once: true });
-    };
-    const settled = () => requestIdleCallback(() => afterFrames(focused), { timeout: 1000 });
+    const settled = () => requestIdleCallback(() => afterFrames(then), { timeout: 1000 });
     if (document.readyState === 'complete') settled();
     else window.addEventListener('load', settled, { once: true });
   }
@@ -239,7 +234,10 @@ Module.drillPage = (function () {
 
   // Alt pressed and let go by itself leads to the menu, as in a window; the browser's own menu bar stays shut.
   let altAlone = false;
+  // A character key pressed with a command modifier, until it is let go.
+  let commandKey = false;
   function onGridKeyUp(event) {
+    commandKey = false;
     if (event.key === 'Alt' && altAlone) {
       event.preventDefault();
       menuItem.focus();
@@ -271,6 +269,7 @@ Module.drillPage = (function () {
     // types.
     const command = event.metaKey || (!altGr && event.ctrlKey !== event.altKey);
     const characters = Array.from(key);
+    commandKey = command && characters.length === 1;
     if (command || characters.length !== 1) return;
     event.preventDefault();
     Module._drill_grid_char(characters[0].codePointAt(0));
