@@ -25,6 +25,16 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        if self.server.revalidate:
+            self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
+    def send_header(self, keyword, value):
+        # A server that gives no validator: what the browser keeps, it must fetch whole again to use.
+        if not (self.server.revalidate and keyword == 'Last-Modified'):
+            super().send_header(keyword, value)
+
     def copyfile(self, source, outputfile):
         before = source.tell()
         super().copyfile(source, outputfile)
@@ -32,12 +42,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served."""
+    """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served. With revalidate, every
+    answer must be fetched again before a browser uses it again."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, revalidate=False):
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.httpd.served = []
+        self.httpd.revalidate = revalidate
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
@@ -165,8 +177,8 @@ class Browser:
         return self.call('cdp', method=method, params=params)
 
     def asks_before(self, script, timeout=3.0):
-        """Runs the script, which leaves the page, and says whether the browser asked first (the question is
-        answered "stay"), or None once the page has been left without a question."""
+        """Runs the script, which sets window.beforeLeaving and leaves the page, and says whether the browser asked
+        first (the question is answered "stay"), or None once the page has been left without a question."""
         self.call('dialogs', stayOnLeaving=True)
         self.js(script)
         end = time.monotonic() + timeout
@@ -175,7 +187,7 @@ class Browser:
             if asked:
                 return asked[0]
             try:
-                if self.js('return window.beforeReload === undefined'):
+                if self.js('return window.beforeLeaving === undefined'):
                     return None
             except RuntimeError:
                 pass
