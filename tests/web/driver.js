@@ -58,10 +58,10 @@ async function withModifiers(modifiers, action) {
 const commands = {
   async launch() {
     browser = await puppeteer.launch({
-      ...BROWSERS[kind], protocol: 'webDriverBiDi', headless: true,
-      defaultViewport: { width, height }, protocolTimeout: 30000,
+      ...BROWSERS[kind], protocol: 'webDriverBiDi', headless: true, protocolTimeout: 30000,
     });
     [page] = await browser.pages();
+    await page.setViewport({ width, height });
     watch();
     return browser.version();
   },
