@@ -73,11 +73,13 @@ ALT, CTRL, META, SHIFT = 1, 2, 4, 8
 class Browser:
     """A fresh profile of the browser; keys, clicks and the wheel go in as the protocol's input actions."""
 
-    def __init__(self, width=1024, height=768, kind=KIND):
+    def __init__(self, width=1024, height=768, kind=KIND, headful=False):
+        """Headful: a window on the environment's display, with the browser's accessibility on."""
         self.kind = kind
         env = dict(os.environ, NODE_PATH=os.path.abspath(NODE_MODULES))
-        self.driver = subprocess.Popen(['node', DRIVER, kind, str(width), str(height)], stdin=subprocess.PIPE,
-                                       stdout=subprocess.PIPE, env=env, text=True, encoding='utf-8')
+        self.driver = subprocess.Popen(['node', DRIVER, kind, str(width), str(height)] + (['headful'] if headful else []),
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True,
+                                       encoding='utf-8')
         self.version = self.call('launch')
 
     def call(self, command, **args):

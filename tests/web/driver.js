@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Drives Debian's Chromium or Firefox ESR through puppeteer-core over WebDriver BiDi, for the page's Python tests:
 // one JSON command a line on standard input, one JSON answer a line on standard output.
-// Usage: node driver.js chromium|firefox WIDTH HEIGHT
+// Usage: node driver.js chromium|firefox WIDTH HEIGHT [headful]
+// Headful, the browser opens a window on the display of the environment, with its accessibility on for a screen
+// reader.
 'use strict';
 const readline = require('readline');
 const puppeteer = require('puppeteer-core');
 
 const [kind, width, height] = [process.argv[2], Number(process.argv[3]), Number(process.argv[4])];
+const headful = process.argv[5] === 'headful';
 const BROWSERS = {
   chromium: {
     browser: 'chrome', executablePath: '/usr/bin/chromium',
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--lang=ru', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+      '--disable-sync', '--lang=ru', ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
+      ...(headful ? ['--force-renderer-accessibility', '--window-position=0,0', `--window-size=${width},${height}`]
+        : [])],
   },
   firefox: {
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
@@ -58,7 +63,8 @@ async function withModifiers(modifiers, action) {
 const commands = {
   async launch() {
     browser = await puppeteer.launch({
-      ...BROWSERS[kind], protocol: 'webDriverBiDi', headless: true, protocolTimeout: 30000,
+      ...BROWSERS[kind], protocol: 'webDriverBiDi', headless: !headful, protocolTimeout: 30000,
+      env: headful ? { ...process.env, GNOME_ACCESSIBILITY: '1' } : process.env,
     });
     [page] = await browser.pages();
     await page.setViewport({ width, height });
