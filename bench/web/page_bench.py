@@ -30,11 +30,9 @@ window.onScreen = new Promise((resolve) => {
 def load_time(page, shows):
     browser = Browser()
     try:
-        browser.cdp('Page.addScriptToEvaluateOnNewDocument',
-                    source=('window.benchShows = %s;' % json.dumps(shows)) + ON_SCREEN)
-        browser.driver.get(page)
-        browser.driver.set_script_timeout(20)
-        shown = browser.driver.execute_async_script('window.onScreen.then(arguments[0])')
+        browser.on_new_document(('window.benchShows = %s;' % json.dumps(shows)) + ON_SCREEN)
+        browser.call('goto', url=page)
+        shown = browser.js_async('window.onScreen.then(arguments[0])')
         loaded = browser.js('''return performance.getEntriesByType('resource').concat(
             performance.getEntriesByType('navigation')).map((e) => [e.name, e.encodedBodySize]);''')
         return shown, loaded
@@ -75,7 +73,7 @@ def delivery(page):
     the browser's own way in, through the DevTools protocol."""
     browser = Browser()
     try:
-        browser.driver.get(page)
+        browser.call('goto', url=page)
         browser.js("""window.gaps = [];
             window.addEventListener('keydown', (e) => gaps.push(performance.now() - e.timeStamp), true);""")
         for i in range(KEYS):
