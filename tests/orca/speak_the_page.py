@@ -85,10 +85,11 @@ def play_the_page(run):
     run.browser.open(run.url)
     statement = run.statement()
     heard = run.step("start", [], holds(*statement), timeout=30, since=since)
-    expect(in_order(heard, f"Finished loading {CAPTION}", "Текст программы", "table with 20 rows 40 columns",
-                    position(0, 0), holds(*statement)), "start", heard,
-           "not the page, the grid, its first cell and place, then the statement")
     cells = run.cells()
+    # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see.
+    expect(in_order(heard, f"Finished loading {CAPTION}", lambda u: character(u) == cells[0][0], position(0, 0),
+                    holds(*statement)), "start", heard,
+           "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))
     expect(in_order(heard, lambda u: character(u) == cells[0][1], position(0, 1)), "a move", heard,

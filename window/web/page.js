@@ -86,6 +86,9 @@ Module.drillPage = (function () {
         cell.className = 'cell';
         cell.id = 'cell-' + col + '-' + row;
         cell.setAttribute('role', 'gridcell');
+        // Only the engine writes a cell: under the grid's edit context a cell is not editable text, which a screen
+        // reader would follow as the student's typing rather than read.
+        cell.contentEditable = 'false';
         cell.setAttribute('aria-description',
           control.rowWord + ' ' + (row + 1) + control.positionSeparator + control.columnWord + ' ' + (col + 1));
         line.appendChild(cell);
@@ -309,12 +312,13 @@ Module.drillPage = (function () {
     if (newGrid) {
       replaceView();
     } else {
+      // The current cell a key wrote changes only as the new cell takes its place, with its text.
+      if (typedOnCurrent) renewCurrentCell(cellTexts.get(current));
       cellTexts.forEach((text, index) => {
         if (cells[index].textContent !== text) cells[index].textContent = text;
       });
     }
     cellTexts.clear();
-    if (typedOnCurrent) renewCurrentCell();
     typedOnCurrent = false;
     const changed = new Map(changedLabels);
     changedLabels.clear();
@@ -344,11 +348,18 @@ Module.drillPage = (function () {
 
   // A screen reader reads a cell as the grid's current cell changes, not as its text does: what a key did to the
   // current cell, even a "_" left on a "_", is told by a new cell taking its place.
-  function renewCurrentCell() {
-    const fresh = cells[current].cloneNode(true);
-    cells[current].replaceWith(fresh);
+  // The old cell goes only once the reader has followed the focus to the new one: a reader that sees the cell it is
+  // on go first looks for another place to be on, and then takes the new cell for one it is on already.
+  function renewCurrentCell(text) {
+    const old = cells[current];
+    const fresh = old.cloneNode(false);
+    fresh.textContent = text;
+    old.removeAttribute('id');
+    old.className = 'retired-cell';
+    old.before(fresh);
     cells[current] = fresh;
     grid.setAttribute('aria-activedescendant', fresh.id);
+    afterFrames(() => old.remove());
   }
 
   // A region's labels as the engine left them. A screen reader hears a region when its content is replaced, once for
