@@ -18,7 +18,7 @@ KEYS = int(os.environ.get('DRILL_WEB_KEYS', '1000'))
 # On a new document: the moment its content is on screen with its fonts, after the frame that shows it.
 ON_SCREEN = '''
 window.onScreen = new Promise((resolve) => {
-  const ready = () => document.querySelector(window.benchShows || '#StringGrid1 .cell');
+  const ready = () => document.querySelector(window.benchShows || '#StringGrid1 .cell[id]');
   const check = () => {
     if (!ready() || document.fonts.status !== 'loaded') return requestAnimationFrame(check);
     requestAnimationFrame(() => resolve(performance.now()));
@@ -57,7 +57,7 @@ def key_latencies(page):
                        {subtree: true, childList: true, characterData: true, attributes: true});''')
         # A visible character of the program, typed wrong and right in turn: each key changes the cell, none ends
         # the task.
-        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell"), (c) => c.textContent)')
+        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell[id]"), (c) => c.textContent)')
         col = next(i for i, text in enumerate(cells[:40]) if text.strip() and text != '_')
         for _ in range(col):
             browser.key('ArrowRight')
@@ -94,7 +94,7 @@ def main():
             bytes_loaded = {}
             for _ in range(LOADS):
                 for name, page, shows in (('baseline', 'baseline.html', '.menu-bar button'),
-                                          ('page', 'index.html', '#StringGrid1 .cell')):
+                                          ('page', 'index.html', '#StringGrid1 .cell[id]')):
                     shown, loaded = load_time(server.url + page, shows)
                     times[name].append(shown)
                     bytes_loaded[name] = loaded

@@ -45,7 +45,7 @@ class PageRun(Listening):
 
     def cells(self):
         return self.browser.js('''
-            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell'), (c) => c.textContent);
+            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell[id]'), (c) => c.textContent);
             return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
 
     def answer(self, col, row):
@@ -72,24 +72,26 @@ def play(run):
 
 def play_the_page(run):
     # Orca knows the browser's window before the page comes: it is on screen and has the focus, in its blank page,
-    # as after a click on it.
+    # where F6 takes it from the address bar.
     window = wait_for("the browser's window", lambda: run.session.xdotool(
         "search", "--onlyvisible", "--class", "chromium|firefox").split())[-1]
-    heard = len(run.orca.utterances())
     run.session.xdotool("windowfocus", "--sync", window)
-    wait_for("Orca to take up the window", lambda: len(run.orca.utterances()) > heard, timeout=30)
+    wait_for("Orca to take up the window", lambda: len(run.orca.utterances()) > 1, timeout=30)
     heard = len(run.orca.utterances())
-    run.session.xdotool("mousemove", "--window", window, "500", "400", "click", "1")
+    run.session.xdotool("key", "F6")
     wait_for("Orca to take up the blank page", lambda: len(run.orca.utterances()) > heard, timeout=30)
     since = len(run.orca.utterances())
     run.browser.open(run.url)
     statement = run.statement()
     heard = run.step("start", [], holds(*statement), timeout=30, since=since)
     cells = run.cells()
-    # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see.
-    expect(in_order(heard, f"Finished loading {CAPTION}", lambda u: character(u) == cells[0][0], position(0, 0),
-                    holds(*statement)), "start", heard,
-           "not the page, the first cell's character and place, then the statement")
+    # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see. When
+    # it is behind with Firefox's events, it takes the grid's focus before the load it was told of first, and then
+    # says only "Focus mode": the first cell is not always said there.
+    first_cell = (lambda u: character(u) == cells[0][0], position(0, 0))
+    expect(in_order(heard, f"Finished loading {CAPTION}", *(first_cell if run.browser.kind == "chromium" else ()),
+                    "Focus mode" if run.browser.kind == "firefox" else holds(*statement), holds(*statement)),
+           "start", heard, "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))
     expect(in_order(heard, lambda u: character(u) == cells[0][1], position(0, 1)), "a move", heard,

@@ -337,7 +337,7 @@ Module.drillPage = (function () {
   // than cell by cell, which would flood a screen reader with hundreds of changes.
   function replaceView() {
     const view = gridView.cloneNode(true);
-    cells = Array.from(view.querySelectorAll('.cell'));
+    cells = Array.from(view.querySelectorAll('.cell[id]'));
     cellTexts.forEach((text, index) => { cells[index].textContent = text; });
     grid.replaceChild(view, gridView);
     gridView = view;
@@ -355,8 +355,8 @@ Module.drillPage = (function () {
     const fresh = old.cloneNode(false);
     fresh.textContent = text;
     old.removeAttribute('id');
-    old.className = 'retired-cell';
-    old.before(fresh);
+    old.classList.add('retired');
+    old.after(fresh);
     cells[current] = fresh;
     grid.setAttribute('aria-activedescendant', fresh.id);
     afterFrames(() => old.remove());
