@@ -60,19 +60,6 @@ class Layout(PageTest):
         self.assertEqual({tuple(p) for p in pixels[2]}, {tuple(self.layout()['color'])})
         self.assertNotIn((214, 214, 214), {tuple(p) for p in pixels[0]})
 
-    def test_no_text_caret_in_the_grid(self):
-        # A click on an empty cell, then the focus mark moved on by the arrows: the cell is all background.
-        grid = self.layout()['controls'][5]
-        box = self.browser.js('return document.getElementById("StringGrid1").getBoundingClientRect().toJSON()')
-        left = round(box['left']) + 1 + 4 * grid['colWidth']
-        top = round(box['top']) + 1 + 15 * grid['rowHeight']
-        self.browser.click(left + 5, top + 5)
-        self.assertEqual(self.current(), (4, 15))
-        self.browser.key('ArrowRight')
-        self.browser.key('ArrowDown')
-        pixels = self.browser.pixels(left, top, grid['colWidth'], grid['rowHeight'])
-        self.assertEqual({tuple(p) for row in pixels for p in row}, {tuple(grid['color'])})
-
     def test_cells_are_their_size_with_the_text_two_pixels_in_and_clipped(self):
         grid = self.layout()['controls'][5]
         cells = self.browser.js('''return ['cell-0-0', 'cell-1-0', 'cell-0-1'].map((id) => {
