@@ -3,6 +3,9 @@
 """Plays a run of the page in a real browser with the real Orca listening, and checks what Orca says at every step.
 
 Usage: speak_the_page.py chromium|firefox SITE [LOG_COPY]
+Not yet in CTest: Orca does not always say the first cell at the start (it takes the grid's focus before the load it
+was told of first when it is behind with the browser's events), and in Firefox a second wrong key on the same cell
+is not always read.
 The test build of the page (SITE) is served on 127.0.0.1 and opened in the browser under Xvfb, with its
 accessibility on; puppeteer-core opens it and reads the grid and the hidden characters, and the keys are real X keys
 (xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
