@@ -3,9 +3,9 @@
 """Plays a run of the page in a real browser with the real Orca listening, and checks what Orca says at every step.
 
 Usage: speak_the_page.py chromium|firefox SITE [LOG_COPY]
-Not yet in CTest: Orca does not always say the first cell at the start (it takes the grid's focus before the load it
-was told of first when it is behind with the browser's events), and in Firefox a second wrong key on the same cell
-is not always read.
+Not yet in CTest: in Firefox Orca does not always say the first cell at the start (it takes the grid's focus before
+the load it was told of first when it is behind with the browser's events), nor always a key's effect on a cell
+written before (the new cell's focus is not always told).
 The test build of the page (SITE) is served on 127.0.0.1 and opened in the browser under Xvfb, with its
 accessibility on; puppeteer-core opens it and reads the grid and the hidden characters, and the keys are real X keys
 (xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
@@ -75,13 +75,17 @@ def play(run):
 
 def play_the_page(run):
     # Orca knows the browser's window before the page comes: it is on screen and has the focus, in its blank page,
-    # where F6 takes it from the address bar.
+    # where a click on it takes it from the address bar in Chromium, and F6 in Firefox (where Orca stays in browse
+    # mode after a click).
     window = wait_for("the browser's window", lambda: run.session.xdotool(
         "search", "--onlyvisible", "--class", "chromium|firefox").split())[-1]
     run.session.xdotool("windowfocus", "--sync", window)
     wait_for("Orca to take up the window", lambda: len(run.orca.utterances()) > 1, timeout=30)
     heard = len(run.orca.utterances())
-    run.session.xdotool("key", "F6")
+    if run.browser.kind == "chromium":
+        run.session.xdotool("mousemove", "--window", window, "500", "400", "click", "1")
+    else:
+        run.session.xdotool("key", "F6")
     wait_for("Orca to take up the blank page", lambda: len(run.orca.utterances()) > heard, timeout=30)
     since = len(run.orca.utterances())
     run.browser.open(run.url)
@@ -91,9 +95,8 @@ def play_the_page(run):
     # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see. When
     # it is behind with Firefox's events, it takes the grid's focus before the load it was told of first, and then
     # says only "Focus mode": the first cell is not always said there.
-    first_cell = (lambda u: character(u) == cells[0][0], position(0, 0))
-    expect(in_order(heard, f"Finished loading {CAPTION}", *(first_cell if run.browser.kind == "chromium" else ()),
-                    "Focus mode" if run.browser.kind == "firefox" else holds(*statement), holds(*statement)),
+    first_cell = [lambda u: character(u) == cells[0][0], position(0, 0)] if run.browser.kind == "chromium" else []
+    expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", *first_cell, holds(*statement)),
            "start", heard, "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))
