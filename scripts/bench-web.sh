@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+ensure_web_test_node_modules
 
 ./scripts/build-web.sh
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 bench/web/page_bench.py build/web/site

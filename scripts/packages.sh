@@ -58,11 +58,22 @@ RELEASE_PACKAGES=(git gzip python3)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
 
 # The page: emscripten builds it, node runs emscripten's tools and the engine's tests, fontTools (woff2 through brotli)
-# and librsvg make its fonts and icons; its tests play it in Debian's Chromium through chromedriver with Debian's
-# python3 and selenium.
+# and librsvg make its fonts and icons; its tests play it in Debian's Chromium and Firefox ESR, driven by
+# puppeteer-core from npm (tests/web/package.json) with Debian's python3.
 WEB_BUILD_PACKAGES=(cmake emscripten nodejs python3 python3-fonttools python3-brotli librsvg2-bin fonts-liberation
   libgtest-dev)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-trio-websocket)
+WEB_TEST_PACKAGES=(chromium firefox-esr python3)
+
+# The page's tests' npm packages, as tests/web/package-lock.json pins them, in build/web/node/node_modules, with the
+# npm that comes with the machine's nodejs (which conflicts with Debian's npm package); no browser is downloaded:
+# the tests drive Debian's.
+ensure_web_test_node_modules() {
+  local folder=build/web/node
+  if cmp -s tests/web/package-lock.json "$folder/package-lock.json" && [ -d "$folder/node_modules" ]; then return 0; fi
+  mkdir -p "$folder"
+  cp tests/web/package.json tests/web/package-lock.json "$folder/"
+  (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+}
 
 # Everything that building and running the whole test suite needs: the test command and the sanitizer stage.
 SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"

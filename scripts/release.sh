@@ -72,12 +72,13 @@ python3 "$source/scripts/reproducible_zip.py" "$out/$name-win32.zip" "$name-win3
   "LICENSE.txt=$texts/LICENSE.txt" "THIRD-PARTY-NOTICES.txt=$texts/THIRD-PARTY-NOTICES.txt" \
   "examples=$texts/examples/"
 
-# The web download: the folder, our licence, and the notices of the runtime compiled into it.
+# The web download: the folder, a read-me for Notepad, our licence, and the notices of the runtime compiled into it.
 if [ -n "$web_build" ]; then
   wait "$web_build" || { echo "FAILED: the web version; see $work/web.log" >&2; exit 1; }
   python3 "$source/packaging/runtime_notices.py" web "$work/web-notices.txt"
+  python3 "$source/packaging/win32/windows_text.py" "$source/packaging/web/README.txt" "$work/web-README.txt"
   python3 "$source/scripts/reproducible_zip.py" "$out/$name-web.zip" "$name-web" "=$source/build/web/site/" \
-    "LICENSE=$source/LICENSE" "THIRD-PARTY-NOTICES.txt=$work/web-notices.txt"
+    "README.txt=$work/web-README.txt" "LICENSE=$source/LICENSE" "THIRD-PARTY-NOTICES.txt=$work/web-notices.txt"
 fi
 
 (cd "$out" && sha256sum -- * >SHA256SUMS)

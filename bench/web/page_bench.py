@@ -18,7 +18,7 @@ KEYS = int(os.environ.get('DRILL_WEB_KEYS', '1000'))
 # On a new document: the moment its content is on screen with its fonts, after the frame that shows it.
 ON_SCREEN = '''
 window.onScreen = new Promise((resolve) => {
-  const ready = () => document.querySelector(window.benchShows || '#StringGrid1 .cell');
+  const ready = () => document.querySelector(window.benchShows || '#StringGrid1 .cell[id]');
   const check = () => {
     if (!ready() || document.fonts.status !== 'loaded') return requestAnimationFrame(check);
     requestAnimationFrame(() => resolve(performance.now()));
@@ -30,11 +30,9 @@ window.onScreen = new Promise((resolve) => {
 def load_time(page, shows):
     browser = Browser()
     try:
-        browser.cdp('Page.addScriptToEvaluateOnNewDocument',
-                    source=('window.benchShows = %s;' % json.dumps(shows)) + ON_SCREEN)
-        browser.driver.get(page)
-        browser.driver.set_script_timeout(20)
-        shown = browser.driver.execute_async_script('window.onScreen.then(arguments[0])')
+        browser.on_new_document(('window.benchShows = %s;' % json.dumps(shows)) + ON_SCREEN)
+        browser.call('goto', url=page)
+        shown = browser.js_async('window.onScreen.then(arguments[0])')
         loaded = browser.js('''return performance.getEntriesByType('resource').concat(
             performance.getEntriesByType('navigation')).map((e) => [e.name, e.encodedBodySize]);''')
         return shown, loaded
@@ -59,7 +57,7 @@ def key_latencies(page):
                        {subtree: true, childList: true, characterData: true, attributes: true});''')
         # A visible character of the program, typed wrong and right in turn: each key changes the cell, none ends
         # the task.
-        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell"), (c) => c.textContent)')
+        cells = browser.js('return Array.from(document.querySelectorAll("#StringGrid1 .cell[id]"), (c) => c.textContent)')
         col = next(i for i, text in enumerate(cells[:40]) if text.strip() and text != '_')
         for _ in range(col):
             browser.key('ArrowRight')
@@ -75,7 +73,7 @@ def delivery(page):
     the browser's own way in, through the DevTools protocol."""
     browser = Browser()
     try:
-        browser.driver.get(page)
+        browser.call('goto', url=page)
         browser.js("""window.gaps = [];
             window.addEventListener('keydown', (e) => gaps.push(performance.now() - e.timeStamp), true);""")
         for i in range(KEYS):
@@ -96,7 +94,7 @@ def main():
             bytes_loaded = {}
             for _ in range(LOADS):
                 for name, page, shows in (('baseline', 'baseline.html', '.menu-bar button'),
-                                          ('page', 'index.html', '#StringGrid1 .cell')):
+                                          ('page', 'index.html', '#StringGrid1 .cell[id]')):
                     shown, loaded = load_time(server.url + page, shows)
                     times[name].append(shown)
                     bytes_loaded[name] = loaded

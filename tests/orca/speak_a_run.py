@@ -9,15 +9,12 @@ be said and checks everything said since the key. LOG_COPY keeps Orca's log.
 """
 import os
 import re
-import shutil
 import sys
-import traceback
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import CAPTION, DesktopSession, in_own_session, wait_for  # noqa: E402
+from listening import Listening, character, expect, in_order, play_in_own_session, position, says  # noqa: E402
+from desktop_session import CAPTION, wait_for  # noqa: E402
 from grid_cells import SPACE_NAME, shown_line  # noqa: E402
-from screen_reader import Orca  # noqa: E402
 
 FIRST_LINE = "program zadacha;"  # every exercise's first line
 CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "catalogue.cpp")
@@ -34,24 +31,10 @@ def hidden_character(shown):
     raise AssertionError(f"no line of the catalogue reads '{shown}'")
 
 
-def position(row, col):
-    return f"строка {row + 1}, столбец {col + 1}."
-
-
-def says(utterance, text):
-    """Orca ends a sentence that has no full stop with one."""
-    return utterance in (text, text + ".")
-
-
-def character(utterance):
-    """Orca says a letter or digit with a full stop after it."""
-    return utterance[:-1] if len(utterance) == 2 and utterance.endswith(".") else utterance
-
-
-class Run:
+class Run(Listening):
     def __init__(self, session, orca, pyatspi):
-        self.session, self.orca, self.pyatspi = session, orca, pyatspi
-        self.steps = []
+        super().__init__(session, orca)
+        self.pyatspi = pyatspi
 
     def find(self, test):
         def app():
@@ -74,56 +57,8 @@ class Run:
                           obj.getIndexInParent() == number - 1)
         return label.queryText().getText(0, -1)
 
-    def step(self, name, keys, ends_with, timeout=20, typed=None, record=True, since=None):
-        """Presses the keys (or types the text) and returns what Orca said from then (or from the utterance since)
-        until it said ends_with."""
-        start = len(self.orca.utterances()) if since is None else since
-        for key in keys:
-            self.session.xdotool("key", key)
-        if typed:
-            self.session.xdotool("type", "--delay", "0", typed)
-
-        def said():
-            heard = self.orca.utterances()[start:]
-            end = next((i for i, u in enumerate(heard) if says(u, ends_with)), None)
-            return None if end is None else heard[:end + 1]
-        try:
-            heard = wait_for(f"Orca to say '{ends_with}' ({name})", said, timeout)
-        except AssertionError:
-            raise AssertionError(f"{name}: Orca said {self.orca.utterances()[start:]}, never '{ends_with}'")
-        if record:
-            self.steps.append((name, heard))
-        return heard
-
-    def move_to(self, start, row, col):
-        """Arrow keys from the cell start to (row, col), each move said."""
-        at_row, at_col = start
-        while (at_row, at_col) != (row, col):
-            if at_row != row:
-                at_row += 1 if row > at_row else -1
-                key = "Down" if row > start[0] else "Up"
-            else:
-                at_col += 1 if col > at_col else -1
-                key = "Right" if col > start[1] else "Left"
-            self.step("a move", [key], position(at_row, at_col), record=False)
-
     def statement(self):
         return [line for line in (self.label_text(number) for number in (2, 3, 4)) if line]
-
-
-def expect(condition, step, heard, what):
-    if not condition:
-        raise AssertionError(f"{step}: {what}; Orca said {heard}")
-
-
-def in_order(heard, *wanted):
-    at = 0
-    for text in wanted:
-        at = next((i for i in range(at, len(heard)) if says(heard[i], text)), None)
-        if at is None:
-            return False
-        at += 1
-    return True
 
 
 def play(run):
@@ -151,6 +86,8 @@ def play(run):
     expect(character(heard[-2]) == ("_" if blank == 1 else FIRST_LINE[1]), "a move", heard,
            "the new cell's character is not said before its position")
 
+    # The other lines first, each blank found through the tree; the first line's blank is restored last.
+    lines = [row for row in range(20) if any(table.getAccessibleAt(row, col).name for col in range(40))]
     # The space after "program" is said as a word, which tells it from an empty cell past the end of a line.
     run.move_to((0, 1), 0, 6)
     heard = run.step("a move to the space", ["Right"], position(0, 7))
@@ -223,48 +160,20 @@ def play(run):
            "the result screen", heard, "not the three result lines in order")
 
 
-# Exit status of a run in which speech-dispatcher crashed, which says nothing about the program.
-SPEECH_SERVER_CRASHED = 75
-
-
 def main():
-    # Debian's speech-dispatcher 0.11 now and then dies of a segmentation fault under Orca's stream of interrupted
-    # speech (about one run in six here), and what Orca had to say then is lost: such a run is played again, in a
-    # fresh session, up to three times in all.
-    attempts = 3
-    for attempt in range(1, attempts + 1):
-        try:
-            in_own_session()
-            break
-        except SystemExit as done:
-            if done.code != SPEECH_SERVER_CRASHED or attempt == attempts:
-                raise
-            print("speech-dispatcher crashed during the run; playing it again in a fresh session", flush=True)
     program = os.path.abspath(sys.argv[1])
-    session = DesktopSession()
-    os.environ.update(session.env)
-    import pyatspi
-    orca = None
-    try:
-        orca = Orca(session)
+
+    def start(session, orca):
+        import pyatspi
         session.start_program(program)
-        run = Run(session, orca, pyatspi)
-        try:
-            play(run)
-        except AssertionError:
-            if orca.speech_server_crashed():
-                traceback.print_exc()
-                sys.exit(SPEECH_SERVER_CRASHED)
-            raise
-        finally:
-            for name, heard in run.steps:
-                print(f"{name}: {heard}")
-        if session.program.poll() is not None:
+        return Run(session, orca, pyatspi)
+
+    def play_whole(run):
+        play(run)
+        if run.session.program.poll() is not None:
             raise AssertionError("the program ended by itself")
-    finally:
-        if orca and len(sys.argv) > 2:
-            shutil.copy(orca.log, sys.argv[2])
-        session.close()
+
+    play_in_own_session(start, play_whole, sys.argv[2] if len(sys.argv) > 2 else None)
 
 
 if __name__ == "__main__":

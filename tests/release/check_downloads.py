@@ -131,6 +131,8 @@ def check_web_zip(archive, name, source, epoch, paths):
         names = z.namelist()
         check(f"{folder}/index.html" in names, f"{archive.name} has no index.html at its top")
         check(z.read(f"{folder}/LICENSE") == (source / "LICENSE").read_bytes(), f"{archive.name} lacks our licence")
+        readme = windows_text("README.txt", z.read(f"{folder}/README.txt"))
+        check(re.search("[а-яё]{4}", readme) and "index.html" in readme, "the web README.txt is not the Russian read-me")
         notices = z.read(f"{folder}/THIRD-PARTY-NOTICES.txt").decode("utf-8")
         for wanted in ("The Emscripten Authors", "system/lib/libc/musl/*", "system/lib/libcxx/*",
                        "Apache-2.0 with LLVM exception", "Apache License"):
@@ -138,8 +140,8 @@ def check_web_zip(archive, name, source, epoch, paths):
         check_dated(archive, z, epoch)
         for member in names:
             check_no_paths(member, z.read(member), paths)
-    print(f"{archive.name}: {len(names)} files of the web version with our licence and the runtime's notices, dated by the commit, no build "
-          "path")
+    print(f"{archive.name}: {len(names)} files of the web version with a Russian read-me, our licence and the runtime's "
+          "notices, dated by the commit, no build path")
 
 
 def main():

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""What a screen reader finds, read from Chromium's own accessibility tree."""
+"""What a screen reader finds: Chromium's own accessibility tree, and in Firefox the objects its tree holds by role
+and name (what WebDriver BiDi can ask of it)."""
 import unittest
 
 from page_fixture import WRONG, PageTest
@@ -15,7 +16,25 @@ def properties(node):
 
 class AccessibilityTree(PageTest):
     def setUp(self):
+        if self.browser.kind != 'chromium' and self._testMethodName != 'test_roles_and_names_in_every_browser':
+            self.skipTest('the whole accessibility tree, through the DevTools protocol: Chromium only')
         self.open(draws='0')
+
+    def test_roles_and_names_in_every_browser(self):
+        layout = self.layout()
+        self.assertEqual(self.browser.accessible_ids('grid', layout['controls'][5]['accessibleName']),
+                         ['StringGrid1'])
+        self.assertEqual(self.browser.accessible_ids('button', layout['menuCaption']), ['N1'])
+        # The help text is in the tree only while it is shown; the hidden grid is not, on the result screen.
+        self.assertEqual(self.browser.accessible_ids('textbox', layout['menuCaption']), [])
+        self.choose_help()
+        self.assertEqual(self.browser.accessible_ids('textbox', layout['menuCaption']), ['Memo1'])
+        for _ in range(2):
+            self.browser.key('Escape')
+            self.wait_for_text('Label5', WRONG)
+            self.browser.wait_until(lambda: not self.shown('Label5'), 'the pause ends')
+        self.browser.wait_until(lambda: not self.shown('StringGrid1'), 'the result screen')
+        self.assertEqual(self.browser.accessible_ids('grid', layout['controls'][5]['accessibleName']), [])
 
     def nodes(self, role):
         return [n for n in self.browser.accessibility_tree() if value(n, 'role') == role and not n.get('ignored')]
@@ -46,14 +65,17 @@ class AccessibilityTree(PageTest):
         self.assertEqual(self.current_cell(),
                          (self.answer(col, row), 'строка %d, столбец %d' % (row + 1, col + 1)))
 
-    def test_the_labels_the_program_writes_are_live_regions(self):
-        live = [n for n in self.browser.accessibility_tree() if properties(n).get('live') == 'polite']
-        self.assertEqual(len(live), 4)
+    def test_the_labels_the_program_writes_are_two_live_regions(self):
+        # The statement's lines (the result's at the end) are one region and one text, the verdict the other.
+        live = [n for n in self.browser.accessibility_tree() if properties(n).get('live') == 'polite' and
+                properties(n).get('atomic')]
+        self.assertEqual(len(live), 2)
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)
         texts = [value(n, 'name') for n in self.browser.accessibility_tree()
                  if value(n, 'role') == 'StaticText' and not n.get('ignored')]
         self.assertIn(WRONG, texts)
+        self.assertIn(self.text('Label2'), texts)
         verdict = [n for n in self.browser.accessibility_tree() if value(n, 'description') == self.layout()[
             'controls'][4]['description']]
         self.assertEqual(len(verdict), 1)
@@ -78,9 +100,7 @@ class AccessibilityTree(PageTest):
         self.assertEqual(self.browser.js(focused), 'N1')
         [node] = [n for n in self.nodes('button') if properties(n).get('focused')]
         self.assertEqual(value(node, 'name'), self.layout()['menuCaption'])
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown', key='Enter', code='Enter',
-                         windowsVirtualKeyCode=13, text='\r')
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', key='Enter', code='Enter', windowsVirtualKeyCode=13)
+        self.browser.key('Enter')
         self.assertTrue(self.shown('Memo1'))
         self.assertEqual(self.browser.js(focused), 'StringGrid1')
         self.browser.key('Alt')

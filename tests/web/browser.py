@@ -1,22 +1,20 @@
 # SPDX-License-Identifier: MIT
-"""Debian's headless Chromium on a folder served from 127.0.0.1, driven through the DevTools protocol."""
+"""Debian's headless Chromium or Firefox ESR on a folder served from 127.0.0.1, driven by puppeteer-core over
+WebDriver BiDi (driver.js, run by node)."""
 import functools
 import http.server
 import json
 import os
-import shutil
-import tempfile
+import subprocess
 import threading
 import time
-import urllib.request
 
-import trio
-from trio_websocket import open_websocket_url
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-CHROMIUM = '/usr/bin/chromium'
-CHROMEDRIVER = '/usr/bin/chromedriver'
+# Which browser the tests drive: chromium or firefox.
+KIND = os.environ.get('DRILL_BROWSER', 'chromium')
+DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'driver.js')
+# Where scripts/packages.sh installs the test's npm packages.
+NODE_MODULES = os.environ.get('DRILL_NODE_MODULES', os.path.join(os.path.dirname(DRIVER), '..', '..', 'build', 'web',
+                                                                  'node', 'node_modules'))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -27,6 +25,16 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        if self.server.revalidate:
+            self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
+    def send_header(self, keyword, value):
+        # A server that gives no validator: what the browser keeps, it must fetch whole again to use.
+        if not (self.server.revalidate and keyword == 'Last-Modified'):
+            super().send_header(keyword, value)
+
     def copyfile(self, source, outputfile):
         before = source.tell()
         super().copyfile(source, outputfile)
@@ -34,12 +42,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served."""
+    """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served. With revalidate, every
+    answer must be fetched again before a browser uses it again."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, revalidate=False):
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.httpd.served = []
+        self.httpd.revalidate = revalidate
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
@@ -57,47 +67,52 @@ class Server:
         self.thread.join()
 
 
-KEYS = {
-    'Escape': ('Escape', 27), 'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38),
-    'ArrowRight': ('ArrowRight', 39), 'ArrowDown': ('ArrowDown', 40), 'Home': ('Home', 36), 'End': ('End', 35),
-    'PageUp': ('PageUp', 33), 'PageDown': ('PageDown', 34), 'Tab': ('Tab', 9), 'Enter': ('Enter', 13),
-    'F5': ('F5', 116), 'Alt': ('AltLeft', 18),
-}
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
 
 
 class Browser:
-    """A fresh Chromium profile; keys, clicks and the wheel go in as input events of the DevTools protocol."""
+    """A fresh profile of the browser; keys, clicks and the wheel go in as the protocol's input actions."""
 
-    def __init__(self, width=1024, height=768):
-        self.profile = tempfile.mkdtemp(prefix='drill-chromium-')
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for arg in ('--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                    '--disable-component-update', '--disable-sync', '--user-data-dir=' + self.profile,
-                    '--window-size=%d,%d' % (width, height), '--lang=ru'):
-            options.add_argument(arg)
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        options.set_capability('unhandledPromptBehavior', 'ignore')
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    def __init__(self, width=1024, height=768, kind=KIND, headful=False):
+        """Headful: a window on the environment's display, with the browser's accessibility on."""
+        self.kind = kind
+        env = dict(os.environ, NODE_PATH=os.path.abspath(NODE_MODULES))
+        self.driver = subprocess.Popen(['node', DRIVER, kind, str(width), str(height)] + (['headful'] if headful else []),
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True,
+                                       encoding='utf-8')
+        self.version = self.call('launch')
+
+    def call(self, command, **args):
+        self.driver.stdin.write(json.dumps(dict(args, command=command)) + '\n')
+        self.driver.stdin.flush()
+        line = self.driver.stdout.readline()
+        if not line:
+            raise RuntimeError('the browser driver ended')
+        answer = json.loads(line)
+        if 'error' in answer:
+            raise RuntimeError(answer['error'])
+        return answer['value']
 
     def close(self):
         try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def cdp(self, command, **params):
-        return self.driver.execute_cdp_cmd(command, params)
+            self.driver.stdin.close()
+            self.driver.wait(30)
+        except subprocess.TimeoutExpired:
+            self.driver.kill()
+            self.driver.wait()
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        """Runs a function body that reads its arguments as `arguments`; returns what it returns."""
+        return self.call('js', script=script, args=list(args))
+
+    def js_async(self, script, *args):
+        """Runs a function body whose last argument is the callback that gives its result."""
+        return self.call('jsAsync', script=script, args=list(args))
 
     def open(self, url):
-        self.driver.get(url)
-        self.wait_until(lambda: self.js('return !!document.querySelector("#StringGrid1 .cell")'), 'the page is up')
+        self.call('goto', url=url)
+        self.wait_until(lambda: self.js('return document.activeElement.id === "StringGrid1"'),
+                        'the page is up, with the keyboard on the grid')
 
     def wait_until(self, condition, what, timeout=10.0):
         end = time.monotonic() + timeout
@@ -110,58 +125,87 @@ class Browser:
             time.sleep(0.01)
 
     def key(self, name, modifiers=0):
-        """A named key (Escape, ArrowLeft, ...)."""
-        code, vk = KEYS[name]
-        for kind in ('rawKeyDown', 'keyUp'):
-            self.cdp('Input.dispatchKeyEvent', type=kind, key=name, code=code, windowsVirtualKeyCode=vk,
-                     modifiers=modifiers)
+        """A named key (Escape, ArrowLeft, ...), with the modifiers held."""
+        self.call('key', key=name, modifiers=modifiers)
+
+    def key_down(self, name):
+        self.call('keyDown', key=name)
+
+    def key_up(self, name):
+        self.call('keyUp', key=name)
 
     def type(self, character, modifiers=0):
-        """A key that types the character, as a keyboard layout would send it."""
-        params = dict(key=character, modifiers=modifiers)
-        if len(character) == 1 and character.isascii() and character.isalnum():
-            params.update(code=('Digit' if character.isdigit() else 'Key') + character.upper(),
-                          windowsVirtualKeyCode=ord(character.upper()))
-        if not modifiers & (CTRL | ALT | META) or modifiers & CTRL and modifiers & ALT:
-            params.update(text=character, unmodifiedText=character)
-        self.cdp('Input.dispatchKeyEvent', type='keyDown', **params)
-        self.cdp('Input.dispatchKeyEvent', type='keyUp', **{k: v for k, v in params.items() if 'ext' not in k})
+        """A key that types the character, with the modifiers held."""
+        self.call('type', text=character, modifiers=modifiers)
 
     def click(self, x, y):
-        for kind in ('mousePressed', 'mouseReleased'):
-            self.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+        self.call('click', x=x, y=y)
 
     def wheel(self, x, y, delta_y):
-        self.cdp('Input.dispatchMouseEvent', type='mouseWheel', x=x, y=y, deltaX=0, deltaY=delta_y)
+        self.call('wheel', x=x, y=y, deltaY=delta_y)
+
+    def set_size(self, width, height):
+        self.call('size', width=width, height=height)
+
+    def screenshot(self, path):
+        self.call('screenshot', path=path)
+
+    def pixels(self, left, top, width, height):
+        """The RGB of every pixel of a box of the page as drawn, row by row."""
+        data = self.call('screenshotData')
+        return self.js_async('''
+            const [data, left, top, width, height, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = width;
+              canvas.height = height;
+              const context = canvas.getContext('2d');
+              context.drawImage(image, -left, -top);
+              const rgba = context.getImageData(0, 0, width, height).data;
+              done(Array.from({length: height}, (_, y) => Array.from({length: width}, (_, x) =>
+                Array.from(rgba.slice((y * width + x) * 4, (y * width + x) * 4 + 3)))));
+            };
+            image.src = 'data:image/png;base64,' + data;''', data, left, top, width, height)
+
+    def on_new_document(self, source):
+        return self.call('initScript', source=source)
+
+    def forget_new_document(self, identifier):
+        self.call('removeInitScript', identifier=identifier)
+
+    def cdp(self, method, **params):
+        """A DevTools command: Chromium only."""
+        return self.call('cdp', method=method, params=params)
 
     def asks_before(self, script, timeout=3.0):
-        """Runs the script, which leaves the page, on a DevTools connection of its own and says whether the browser
-        asked first; the question is answered "stay". WebDriver would accept the question by itself."""
-        address = self.driver.capabilities['goog:chromeOptions']['debuggerAddress']
-        with urllib.request.urlopen('http://%s/json' % address) as answer:
-            page = next(t for t in json.load(answer) if t['type'] == 'page')
-
-        async def watch():
-            async with open_websocket_url(page['webSocketDebuggerUrl']) as socket:
-                await socket.send_message(json.dumps({'id': 1, 'method': 'Page.enable'}))
-                await socket.send_message(json.dumps({'id': 2, 'method': 'Runtime.evaluate',
-                                                      'params': {'expression': script}}))
-                with trio.move_on_after(timeout):
-                    while True:
-                        message = json.loads(await socket.get_message())
-                        if message.get('method') == 'Page.javascriptDialogOpening':
-                            await socket.send_message(json.dumps({'id': 3, 'method': 'Page.handleJavaScriptDialog',
-                                                                  'params': {'accept': False}}))
-                            return message['params']['type']
-                        if message.get('method') == 'Page.loadEventFired':
-                            return None
-            return None
-
-        return trio.run(watch)
+        """Runs the script, which sets window.beforeLeaving and leaves the page, and says whether the browser asked
+        first (the question is answered "stay"), or None once the page has been left without a question."""
+        self.call('dialogs', stayOnLeaving=True)
+        self.js(script)
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            asked = self.call('dialogs', stayOnLeaving=True)
+            if asked:
+                return asked[0]
+            try:
+                if self.js('return window.beforeLeaving === undefined'):
+                    return None
+            except RuntimeError:
+                pass
+            time.sleep(0.05)
+        return None
 
     def accessibility_tree(self):
+        """Chromium's own accessibility tree, through the DevTools protocol."""
         self.cdp('Accessibility.enable')
         return self.cdp('Accessibility.getFullAXTree')['nodes']
 
-    def console_errors(self):
-        return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+    def accessible_ids(self, role, name):
+        """The ids of the elements the browser's accessibility tree holds with that role and name."""
+        return self.call('axNodes', role=role, name=name)
+
+    def problems(self):
+        """The console errors, exceptions, failed requests and error answers since the last page was opened or the
+        last call."""
+        return self.call('problems')

@@ -23,21 +23,47 @@ class Typing(PageTest):
         self.assertEqual(self.cells()[row][visible], '_')
 
     def test_ignored_keys_change_nothing(self):
-        col, row = self.blanks()[0]
-        self.go_to(col, row)
-        answer = self.answer(col, row)
-        before = self.cells()
-        cases = [('ж', 0), (' ', 0), ('C', 0), ('中', 0), ('ä', 0), (answer, CTRL), (answer, ALT), (answer, META)]
-        for character, modifiers in cases:
-            with self.subTest(character=character, modifiers=modifiers):
-                self.browser.type(character, modifiers)
-                self.assertEqual(self.cells(), before)
-        for key in ('Tab', 'Enter', 'F5'):
-            with self.subTest(key=key):
-                self.browser.key(key)
-                self.assertEqual(self.cells(), before)
-        self.assertEqual(self.current(), (col, row))
-        self.assertEqual(self.browser.js('return document.activeElement.id'), 'StringGrid1')
+        # On a blank and on a visible character, where a key taken for a wrong one would show "_": Cyrillic letters
+        # whose codes cut to a byte are Latin ones (с to A, ф to D, ж to 6).
+        blank = self.blanks()[0]
+        visible = (0, 0) if blank != (0, 0) else (1, 0)
+        for col, row in (blank, visible):
+            self.go_to(col, row)
+            answer = self.answer(col, row) if (col, row) == blank else 'z'
+            before = self.cells()
+            cases = [('ж', 0), ('с', 0), ('ф', 0), (' ', 0), ('C', 0), ('中', 0), ('ä', 0), (answer, CTRL),
+                     (answer, ALT), (answer, META)]
+            for character, modifiers in cases:
+                with self.subTest(cell=(col, row), character=character, modifiers=modifiers):
+                    self.browser.type(character, modifiers)
+                    self.assertEqual(self.cells(), before)
+            for key in ('Tab', 'Enter', 'F5'):
+                with self.subTest(cell=(col, row), key=key):
+                    self.browser.key(key)
+                    self.assertEqual(self.cells(), before)
+            self.assertEqual(self.current(), (col, row))
+            self.assertEqual(self.browser.js('return document.activeElement.id'), 'StringGrid1')
+
+    def test_alt_with_another_key_leaves_the_keyboard_with_the_grid(self):
+        # Alt+Shift is how a pupil switches between the Russian and the Latin layout; Alt with a letter is the
+        # browser's. Neither leads to the menu: the next letters are typed into the grid, on a visible character
+        # where a wrong one shows "_" and the right one brings it back.
+        col = next(c for c, ch in enumerate(self.cells()[0]) if ch not in ('_', ' '))
+        self.go_to(col, 0)
+        right = self.cells()[0][col]
+        wrong = 'z' if right != 'z' else 'q'
+        for other in ('Shift', 'x'):
+            for alt_first in (True, False):
+                with self.subTest(other=other, alt_let_go_first=alt_first):
+                    self.browser.key_down('Alt')
+                    self.browser.key_down(other)
+                    for key in (('Alt', other) if alt_first else (other, 'Alt')):
+                        self.browser.key_up(key)
+                    self.assertEqual(self.browser.js('return document.activeElement.id'), 'StringGrid1')
+                    self.browser.type(wrong)
+                    self.assertEqual(self.cells()[0][col], '_')
+                    self.browser.type(right)
+                    self.assertEqual(self.cells()[0][col], right)
 
     def test_altgr_reported_as_ctrl_alt_types(self):
         col, row = self.blanks()[0]
@@ -46,7 +72,12 @@ class Typing(PageTest):
         self.browser.type(answer, CTRL | ALT)
         self.assertEqual(self.cells()[row][col], answer)
 
+    def chromium_only(self):
+        if self.browser.kind != 'chromium':
+            self.skipTest('the DevTools protocol\'s input events, Chromium only')
+
     def test_a_dead_key_types_nothing(self):
+        self.chromium_only()
         before = self.cells()
         self.browser.cdp('Input.dispatchKeyEvent', type='rawKeyDown', key='Dead', code='Quote',
                          windowsVirtualKeyCode=222)
@@ -54,6 +85,7 @@ class Typing(PageTest):
         self.assertEqual(self.cells(), before)
 
     def test_an_input_method_types_only_what_it_commits(self):
+        self.chromium_only()
         col, row = self.blanks()[0]
         self.go_to(col, row)
         answer = self.answer(col, row)

@@ -5,7 +5,7 @@ import unittest
 from page_fixture import CORRECT, WRONG, PageTest
 
 READ_BACK = '''
-    return Array.from(document.querySelector('.client-area').children, (e) => {
+    return Array.from(document.querySelectorAll('.client-area .label, .grid, .memo'), (e) => {
       const style = getComputedStyle(e);
       return {name: e.id, left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight,
               family: style.fontFamily, size: style.fontSize, color: style.color, background: style.backgroundColor};
@@ -25,7 +25,7 @@ class Layout(PageTest):
         self.assertFalse(self.shown('Memo1'))
         self.choose_help()
         shown = {c['name']: c for c in self.browser.js(READ_BACK)}
-        self.assertEqual(self.browser.driver.title, layout['caption'])
+        self.assertEqual(self.browser.js('return document.title'), layout['caption'])
         self.assertEqual(rgb(layout['color']),
                          self.browser.js('return getComputedStyle(document.querySelector(".client-area"))'
                                          '.backgroundColor'))
@@ -49,6 +49,16 @@ class Layout(PageTest):
             self.assertTrue(self.browser.js('return document.fonts.check(arguments[0])',
                                             '%dpx "%s"' % (font['pixelHeight'], font['family'])))
         self.assertEqual(self.browser.js('return Array.from(document.fonts, (f) => f.status)'), ['loaded'] * 2)
+
+    def test_the_menu_bar_is_the_windows(self):
+        # 18 pixels high, its last row a light grey line, the client area right below it.
+        bar = self.browser.js('''const bar = document.querySelector('.menu-bar').getBoundingClientRect();
+            return [bar.top, bar.height, document.querySelector('.client-area').getBoundingClientRect().top];''')
+        self.assertEqual(bar, [0, 18, 18])
+        pixels = self.browser.pixels(0, 16, 300, 3)
+        self.assertEqual({tuple(p) for p in pixels[1]}, {(214, 214, 214)})
+        self.assertEqual({tuple(p) for p in pixels[2]}, {tuple(self.layout()['color'])})
+        self.assertNotIn((214, 214, 214), {tuple(p) for p in pixels[0]})
 
     def test_cells_are_their_size_with_the_text_two_pixels_in_and_clipped(self):
         grid = self.layout()['controls'][5]
@@ -101,7 +111,7 @@ class Help(PageTest):
 
 class SmallWindow(PageTest):
     def test_the_client_area_scrolls_over_the_controls(self):
-        self.browser.driver.set_window_size(400, 300)
+        self.browser.set_size(400, 300)
         self.open(draws='0')
         # The grid takes the focus without scrolling the area: the page opens at its top left, as the window does.
         self.assertEqual(self.browser.js('const a = document.querySelector(".client-area");'

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""A test case with the test build of the page open in Chromium, and what a student sees and does on it."""
+"""A test case with the test build of the page open in the browser under test, and what a student sees and does on
+it."""
 import os
 import unittest
 
@@ -35,14 +36,17 @@ class PageTest(unittest.TestCase):
     def cells(self):
         """The grid's 20 rows of 40 cells, as texts."""
         return self.browser.js('''
-            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell'), (c) => c.textContent);
+            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell[id]'), (c) => c.textContent);
             return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
 
     def text(self, control):
         return self.browser.js('return document.getElementById(arguments[0]).textContent', control)
 
     def shown(self, control):
-        return self.browser.js('return !document.getElementById(arguments[0]).hidden', control)
+        """Whether the control is on screen; a label the program hides stays in the page, empty."""
+        return self.browser.js('''
+            const e = document.getElementById(arguments[0]);
+            return !e.closest('[hidden]') && !(e.classList.contains('label') && e.textContent === '');''', control)
 
     def current(self):
         return tuple(self.browser.js('''
@@ -85,4 +89,4 @@ class PageTest(unittest.TestCase):
 
     def screenshot(self, name):
         os.makedirs(SHOTS, exist_ok=True)
-        self.browser.driver.save_screenshot(os.path.join(SHOTS, name))
+        self.browser.screenshot(os.path.join(SHOTS, self.browser.kind + '-' + name))

@@ -47,11 +47,11 @@ class Pause(PageTest):
         # Times of the verdict and of the next task, taken in the page as the DOM changes.
         self.browser.js('''
             window.moments = {};
-            const label5 = document.getElementById('Label5'), label2 = document.getElementById('Label2');
-            const first = label2.textContent;
+            const first = document.getElementById('Label2').textContent;
             new MutationObserver(() => {
-              if (!label5.hidden && !moments.verdict) moments.verdict = performance.now();
-              if (label2.textContent !== first && !moments.next) moments.next = performance.now();
+              const verdict = document.getElementById('Label5').textContent, next = document.getElementById('Label2');
+              if (verdict && !moments.verdict) moments.verdict = performance.now();
+              if (next.textContent !== first && !moments.next) moments.next = performance.now();
             }).observe(document.body, {subtree: true, childList: true, characterData: true, attributes: true});''')
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)

@@ -12,7 +12,7 @@ def main(target):
     try:
         browser.open(server.url + 'index.html?draws=0')
         browser.wait_until(lambda: browser.js('return document.fonts.status === "loaded"'), 'the fonts')
-        browser.driver.save_screenshot(target)
+        browser.screenshot(target)
     finally:
         browser.close()
         server.stop()

@@ -8,11 +8,17 @@ Module.drillPage = (function () {
   let grid = null;
   let gridView = null;
   let cells = [];
-  let current = null;
+  let current = -1;
   let menuItem = null;
   let timer = 0;
   const gridIndex = 5;
   const memoIndex = 6;
+  // The labels the program writes (the statement, the verdict, the result): what each was last given and whether it
+  // is shown. A hidden one stays in the page, empty, so that a screen reader keeps listening to it.
+  const labels = new Map([1, 2, 3, 4].map((index) => [index, { caption: '', shown: true }]));
+  // The live regions, each with the labels it holds: the statement's three lines (which become the result's), read
+  // together and in their order, and the verdict.
+  const regions = [{ labels: [1, 2, 3] }, { labels: [4] }];
 
   const rgb = (c) => 'rgb(' + c.join(',') + ')';
 
@@ -37,15 +43,20 @@ Module.drillPage = (function () {
     const label = document.createElement('div');
     label.className = 'label';
     place(label, control);
-    if (control.text !== undefined) {
-      label.textContent = control.text;
-    } else {
-      // The statement, the verdict and the result are read out as they change.
-      label.setAttribute('aria-live', 'polite');
-      label.setAttribute('aria-atomic', 'true');
-    }
-    if (control.description) label.setAttribute('aria-description', control.description);
+    if (control.text !== undefined) label.textContent = control.text;
     return label;
+  }
+
+  // A live region, read out whole whenever its content changes. Its content is one box that holds its labels.
+  function makeLiveRegion(region, description) {
+    region.element = document.createElement('div');
+    region.element.setAttribute('aria-live', 'polite');
+    region.element.setAttribute('aria-atomic', 'true');
+    if (description) region.element.setAttribute('aria-description', description);
+    const box = document.createElement('div');
+    box.className = 'label-box';
+    region.element.appendChild(box);
+    return region.element;
   }
 
   function makeGrid(control) {
@@ -75,6 +86,9 @@ Module.drillPage = (function () {
         cell.className = 'cell';
         cell.id = 'cell-' + col + '-' + row;
         cell.setAttribute('role', 'gridcell');
+        // Only the engine writes a cell: under the grid's edit context a cell is not editable text, which a screen
+        // reader would follow as the student's typing rather than read.
+        cell.contentEditable = 'false';
         cell.setAttribute('aria-description',
           control.rowWord + ' ' + (row + 1) + control.positionSeparator + control.columnWord + ' ' + (col + 1));
         line.appendChild(cell);
@@ -110,9 +124,10 @@ Module.drillPage = (function () {
       forget();
       typeText(event.data);
     });
-    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text.
+    // Text outside a composition is typed as a key would type it: one character, never a whole pasted text, and
+    // never what a command key (Meta with a letter) lets the browser insert.
     edit.addEventListener('textupdate', (event) => {
-      if (composing) return;
+      if (composing || commandKey) return;
       forget();
       if (Array.from(event.text).length === 1) typeText(event.text);
     });
@@ -168,7 +183,15 @@ Module.drillPage = (function () {
       const element = index === gridIndex ? makeGrid(control) : index === memoIndex ? makeMemo(control)
         : makeLabel(control);
       controls.push(element);
-      client.appendChild(element);
+      const region = regions.find((r) => r.labels.includes(index));
+      if (!region) {
+        client.appendChild(element);
+        return;
+      }
+      if (!region.element) client.appendChild(makeLiveRegion(region, control.description));
+      // Several labels read as one text, which a screen reader is told as one: they are no objects of their own.
+      if (region.labels.length > 1) element.setAttribute('role', 'none');
+      region.element.firstChild.appendChild(element);
     });
     document.body.appendChild(makeMenu(data.menuCaption, data.font));
     document.body.appendChild(client);
@@ -181,19 +204,47 @@ Module.drillPage = (function () {
     });
     // The grid learns its size once it is laid out, without the page reading a size before its first frame.
     new ResizeObserver(() => Module._drill_grid_resized(grid.clientWidth, grid.clientHeight)).observe(grid);
-    // Once the module has written the first task, so that the page's style is worked out once.
-    queueMicrotask(() => grid.focus({ preventScroll: true }));
+    whenLoaded(start);
     requestAnimationFrame(() => setTimeout(offerInstall));
+  }
+
+  // Two frames on: the browser has told a screen reader everything that came before.
+  function afterFrames(then) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then)));
+  }
+
+  // Once the page has loaded and the browser has nothing left to do: it tells a screen reader of the load only once
+  // it has built the page's accessible tree, after the load event.
+  function whenLoaded(then) {
+    const settled = () => requestIdleCallback(() => afterFrames(then), { timeout: 1000 });
+    if (document.readyState === 'complete') settled();
+    else window.addEventListener('load', settled, { once: true });
+  }
+
+  // A screen reader takes up a page once the browser has told it that the page has loaded, and ignores its live
+  // regions until then. The grid takes the keyboard then, and the statement on screen is told after the grid, whose
+  // taking the focus would silence a region told before it.
+  function start() {
+    focusGrid();
+    afterFrames(() => {
+      for (const index of regions[0].labels) changeLabel(index, true);
+    });
   }
 
   function focusGrid() {
     if (!grid.hidden && grid.tabIndex >= 0 && document.activeElement !== grid) grid.focus({ preventScroll: true });
   }
 
-  // Alt pressed and let go by itself leads to the menu, as in a window.
+  // Alt pressed and let go by itself leads to the menu, as in a window; the browser's own menu bar stays shut.
   let altAlone = false;
+  // A character key pressed with a command modifier, until it is let go.
+  let commandKey = false;
   function onGridKeyUp(event) {
-    if (event.key === 'Alt' && altAlone) menuItem.focus();
+    commandKey = false;
+    if (event.key === 'Alt' && altAlone) {
+      event.preventDefault();
+      menuItem.focus();
+    }
     altAlone = false;
   }
 
@@ -221,6 +272,7 @@ Module.drillPage = (function () {
     // types.
     const command = event.metaKey || (!altGr && event.ctrlKey !== event.altKey);
     const characters = Array.from(key);
+    commandKey = command && characters.length === 1;
     if (command || characters.length !== 1) return;
     event.preventDefault();
     Module._drill_grid_char(characters[0].codePointAt(0));
@@ -240,12 +292,112 @@ Module.drillPage = (function () {
     Module._drill_grid_wheel(Math.round(-event.deltaY * perUnit));
   }
 
-  function setCell(col, row, text) {
-    const cell = cells[row * layout.controls[gridIndex].cols + col];
-    if (cell.textContent !== text) cell.textContent = text;
+  // What the engine does in one event reaches the page together, once the event is handled: a cell cleared and
+  // written again for the next task changes once or not at all, and the labels change after the cells, so that a
+  // screen reader is told a few changes in order rather than a flood in which the statement drowns.
+  const cellTexts = new Map();
+  const changedLabels = new Map();
+  let typedOnCurrent = false;
+  let pending = false;
+
+  function later() {
+    if (pending) return;
+    pending = true;
+    queueMicrotask(update);
+  }
+
+  function update() {
+    pending = false;
+    const newGrid = cellTexts.size === cells.length;
+    if (newGrid) {
+      replaceView();
+    } else {
+      // The current cell a key wrote changes only as the new cell takes its place, with its text.
+      if (typedOnCurrent) renewCurrentCell(cellTexts.get(current));
+      cellTexts.forEach((text, index) => {
+        if (cells[index].textContent !== text) cells[index].textContent = text;
+      });
+    }
+    cellTexts.clear();
+    typedOnCurrent = false;
+    const changed = new Map(changedLabels);
+    changedLabels.clear();
+    // A screen reader reads the current cell of a new grid, which would silence a region told before it.
+    if (newGrid) afterFrames(() => showRegions(changed));
+    else showRegions(changed);
+  }
+
+  function showRegions(changed) {
+    for (const region of regions) {
+      if (region.labels.some((index) => changed.has(index))) showRegion(region, changed);
+    }
+  }
+
+  // Every cell written at once is a new grid (the next task): it is put up whole, in place of the old one, rather
+  // than cell by cell, which would flood a screen reader with hundreds of changes.
+  function replaceView() {
+    const view = gridView.cloneNode(true);
+    cells = Array.from(view.querySelectorAll('.cell[id]'));
+    cellTexts.forEach((text, index) => { cells[index].textContent = text; });
+    grid.replaceChild(view, gridView);
+    gridView = view;
+    // The current cell is a new one: the grid names it anew, from no cell at all, or a browser keeps the old one.
+    grid.removeAttribute('aria-activedescendant');
+    if (current >= 0) grid.setAttribute('aria-activedescendant', cells[current].id);
+  }
+
+  // A screen reader reads a cell as the grid's current cell changes, not as its text does: what a key did to the
+  // current cell, even a "_" left on a "_", is told by a new cell taking its place.
+  // The old cell goes only once the reader has followed the focus to the new one: a reader that sees the cell it is
+  // on go first looks for another place to be on, and then takes the new cell for one it is on already.
+  function renewCurrentCell(text) {
+    const old = cells[current];
+    const fresh = old.cloneNode(false);
+    fresh.textContent = text;
+    old.removeAttribute('id');
+    old.classList.add('retired');
+    old.after(fresh);
+    cells[current] = fresh;
+    grid.setAttribute('aria-activedescendant', fresh.id);
+    afterFrames(() => old.remove());
+  }
+
+  // A region's labels as the engine left them. A screen reader hears a region when its content is replaced, once for
+  // the whole: a changed text, a text given again or a label shown again puts a new box with the labels' texts in
+  // the old one's place.
+  function showRegion(region, changed) {
+    const texts = region.labels.map((index) => {
+      const { caption, shown } = labels.get(index);
+      return shown ? caption : '';
+    });
+    const again = region.labels.some((index) => changed.get(index));
+    if (!again && region.labels.every((index, i) => controls[index].textContent === texts[i])) return;
+    const box = region.element.firstChild.cloneNode(true);
+    region.labels.forEach((index, i) => {
+      controls[index] = box.children[i];
+      controls[index].textContent = texts[i];
+    });
+    region.element.replaceChild(box, region.element.firstChild);
+  }
+
+  function changeLabel(index, again) {
+    changedLabels.set(index, changedLabels.get(index) || again);
+    later();
+  }
+
+  function setCell(col, row, text, typed) {
+    const index = row * layout.controls[gridIndex].cols + col;
+    cellTexts.set(index, text);
+    if (typed && index === current) typedOnCurrent = true;
+    later();
   }
 
   function setVisible(index, visible) {
+    if (labels.has(index)) {
+      labels.get(index).shown = visible;
+      changeLabel(index, visible);
+      return;
+    }
     controls[index].hidden = !visible;
     if (index === memoIndex) menuItem.setAttribute('aria-expanded', String(visible));
   }
@@ -262,17 +414,19 @@ Module.drillPage = (function () {
   }
 
   function setCaption(index, text) {
-    controls[index].textContent = text;
+    const label = labels.get(index);
+    label.caption = text;
+    changeLabel(index, label.shown);
   }
 
   function showCurrent(col, row, leftCol, topRow) {
     const data = layout.controls[gridIndex];
-    const cell = cells[row * data.cols + col];
-    if (current !== cell) {
-      if (current) current.removeAttribute('aria-selected');
-      current = cell;
-      current.setAttribute('aria-selected', 'true');
-      grid.setAttribute('aria-activedescendant', cell.id);
+    const index = row * data.cols + col;
+    if (current !== index) {
+      if (current >= 0) cells[current].removeAttribute('aria-selected');
+      current = index;
+      cells[current].setAttribute('aria-selected', 'true');
+      grid.setAttribute('aria-activedescendant', cells[current].id);
     }
     gridView.style.transform = 'translate(' + -leftCol * data.colWidth + 'px,' + -topRow * data.rowHeight + 'px)';
   }
@@ -291,14 +445,16 @@ Module.drillPage = (function () {
     faces.then(() => removeRunDependency('fonts'));
   }];
 
-  // The manifest and the service worker are for later visits: they wait until the first task's frame is drawn.
+  // The manifest and the service worker are for later visits from a server: they wait until the first task's frame
+  // is drawn. A page opened as a file can be neither installed nor kept offline.
   function offerInstall() {
+    if (location.protocol === 'file:') return;
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
-    // Offline use once installed; a service worker needs https or localhost, never a file.
-    if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
+    // Offline use once installed; a service worker needs https or localhost.
+    if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('sw.js').catch(() => {});
     }
   }

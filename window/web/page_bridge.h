@@ -5,7 +5,8 @@
 // value, which is also its index in the layout's list of controls.
 extern "C" {
 void drill_page_build(const char* LayoutJson);
-void drill_page_set_cell(int ACol, int ARow, const char* Text);
+// Typed: the cell is written by the key being typed.
+void drill_page_set_cell(int ACol, int ARow, const char* Text, int Typed);
 void drill_page_set_visible(int Control, int Visible);
 void drill_page_disable_grid();
 void drill_page_move(int Control, int Left, int Top);

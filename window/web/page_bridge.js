@@ -2,7 +2,9 @@
 // The form's operations on the page (page_bridge.h), handed to the page object of page.js.
 mergeInto(LibraryManager.library, {
   drill_page_build: function (json) { Module.drillPage.build(JSON.parse(UTF8ToString(json))); },
-  drill_page_set_cell: function (col, row, text) { Module.drillPage.setCell(col, row, UTF8ToString(text)); },
+  drill_page_set_cell: function (col, row, text, typed) {
+    Module.drillPage.setCell(col, row, UTF8ToString(text), !!typed);
+  },
   drill_page_set_visible: function (control, visible) { Module.drillPage.setVisible(control, !!visible); },
   drill_page_disable_grid: function () { Module.drillPage.disableGrid(); },
   drill_page_move: function (control, left, top) { Module.drillPage.move(control, left, top); },

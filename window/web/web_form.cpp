@@ -36,7 +36,7 @@ void TWebForm::Show() {
 
 void TWebForm::SetCellText(int ACol, int ARow, const std::string& Text) {
   if (ACol < 0 || ACol >= drill::GridColumns || ARow < 0 || ARow >= drill::GridRows) return;
-  drill_page_set_cell(ACol, ARow, drill::Utf8FromWindows1251(Text).c_str());
+  drill_page_set_cell(ACol, ARow, drill::Utf8FromWindows1251(Text).c_str(), Typing);
 }
 
 // The page changes the cells as they are written; the browser draws them before it takes the next event.
@@ -87,7 +87,11 @@ bool TWebForm::GridMoveKey(const std::string& Key, bool Ctrl) {
 void TWebForm::GridCharacter(char32_t Character) {
   if (!GridTakesInput()) return;
   // A character the page has no code for never reaches the engine.
-  if (const auto Code = drill::Windows1251Of(Character)) StringGrid1KeyPress(*Code);
+  const auto Code = drill::Windows1251Of(Character);
+  if (!Code) return;
+  Typing = true;
+  StringGrid1KeyPress(*Code);
+  Typing = false;
 }
 
 void TWebForm::GridEscape() {

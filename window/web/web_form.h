@@ -49,4 +49,6 @@ class TWebForm final : public drill::TFormControls, public TFormEvents {
   std::array<bool, 7> Visible{};
   bool GridEnabled = true;
   bool Timer1Enabled = false;
+  // While a typed character is handled: what it writes is what the key did, which a screen reader is told.
+  bool Typing = false;
 };

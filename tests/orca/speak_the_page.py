@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Plays a run of the page in a real browser with the real Orca listening, and checks what Orca says at every step.
+
+Usage: speak_the_page.py chromium|firefox SITE [LOG_COPY]
+Not yet in CTest: in Firefox Orca does not always say the first cell at the start (it takes the grid's focus before
+the load it was told of first when it is behind with the browser's events), nor always a key's effect on a cell
+written before (the new cell's focus is not always told).
+The test build of the page (SITE) is served on 127.0.0.1 and opened in the browser under Xvfb, with its
+accessibility on; puppeteer-core opens it and reads the grid and the hidden characters, and the keys are real X keys
+(xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+from listening import Listening, character, expect, in_order, play_in_own_session, position  # noqa: E402
+from desktop_session import CAPTION, wait_for  # noqa: E402
+from browser import Browser, Server  # noqa: E402
+
+CORRECT, WRONG = "Правильно !", "Ошибка !!"
+
+
+def ends_in(text):
+    """An utterance that ends in the text: Orca may say a region's description before it."""
+    return lambda utterance: utterance.rstrip(".").endswith(text)
+
+
+def holds(*lines):
+    """One utterance that holds the lines in their order: the statement, or the result."""
+    def test(utterance):
+        at = 0
+        for line in lines:
+            at = utterance.find(line, at)
+            if at < 0:
+                return False
+            at += len(line)
+        return True
+    return test
+
+
+class PageRun(Listening):
+    def __init__(self, session, orca, browser, server):
+        super().__init__(session, orca)
+        self.browser, self.server = browser, server
+        self.url = server.url + "index.html?draws=0"
+
+    def cells(self):
+        return self.browser.js('''
+            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell[id]'), (c) => c.textContent);
+            return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
+
+    def answer(self, col, row):
+        return chr(self.browser.js('return Module._drill_test_answer(arguments[0], arguments[1])', col, row))
+
+    def statement(self):
+        return [line for line in (self.browser.js('return document.getElementById(arguments[0]).textContent', name)
+                                  for name in ("Label2", "Label3", "Label4")) if line]
+
+
+def start(kind, site):
+    def started(session, orca):
+        return PageRun(session, orca, Browser(kind=kind, headful=True), Server(site))
+    return started
+
+
+def play(run):
+    try:
+        play_the_page(run)
+    finally:
+        run.browser.close()
+        run.server.stop()
+
+
+def play_the_page(run):
+    # Orca knows the browser's window before the page comes: it is on screen and has the focus, in its blank page,
+    # where a click on it takes it from the address bar in Chromium, and F6 in Firefox (where Orca stays in browse
+    # mode after a click).
+    window = wait_for("the browser's window", lambda: run.session.xdotool(
+        "search", "--onlyvisible", "--class", "chromium|firefox").split())[-1]
+    run.session.xdotool("windowfocus", "--sync", window)
+    wait_for("Orca to take up the window", lambda: len(run.orca.utterances()) > 1, timeout=30)
+    heard = len(run.orca.utterances())
+    if run.browser.kind == "chromium":
+        run.session.xdotool("mousemove", "--window", window, "500", "400", "click", "1")
+    else:
+        run.session.xdotool("key", "F6")
+    wait_for("Orca to take up the blank page", lambda: len(run.orca.utterances()) > heard, timeout=30)
+    since = len(run.orca.utterances())
+    run.browser.open(run.url)
+    statement = run.statement()
+    heard = run.step("start", [], holds(*statement), timeout=30, since=since)
+    cells = run.cells()
+    # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see. When
+    # it is behind with Firefox's events, it takes the grid's focus before the load it was told of first, and then
+    # says only "Focus mode": the first cell is not always said there.
+    first_cell = [lambda u: character(u) == cells[0][0], position(0, 0)] if run.browser.kind == "chromium" else []
+    expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", *first_cell, holds(*statement)),
+           "start", heard, "not the page, the first cell's character and place, then the statement")
+    blank = cells[0].index("_")
+    heard = run.step("a move", ["Right"], position(0, 1))
+    expect(in_order(heard, lambda u: character(u) == cells[0][1], position(0, 1)), "a move", heard,
+           "the new cell's character is not said before its place")
+
+    # The other lines first, each blank found in the page; the first line's blank is restored last.
+    lines = [row for row in range(20) if any(cells[row])]
+    at = (0, 1)
+    for row in lines[1:]:
+        col = cells[row].index("_")
+        run.move_to(at, row, col)
+        at = (row, col)
+        right = run.answer(col, row)
+        heard = run.step("the right key", [], position(row, col), typed=right, record=row == lines[1])
+        expect(in_order(heard, lambda u: character(u) == right, position(row, col)), "the right key", heard,
+               "the restored character is not said before its place")
+    run.step("Ctrl+Home", ["ctrl+Home"], position(0, 0), record=False)
+    visible = blank + 1 if blank < 6 else blank - 1
+    run.move_to((0, 0), 0, visible)
+    heard = run.step("a wrong key", ["9"], position(0, visible))
+    expect(in_order(heard, "_", position(0, visible)), "a wrong key", heard, "the blank shown is not said")
+    heard = run.step("a wrong key on \"_\"", ["9"], position(0, visible))
+    expect(in_order(heard, "_", position(0, visible)), "a wrong key on \"_\"", heard,
+           "the blank shown again is not said")
+    run.move_to((0, visible), 0, blank)
+    # Ignored keys say nothing but Orca's echo of the key: everything up to the right key's echo is echo.
+    hidden = run.answer(blank, 0)
+    heard = run.step("ignored keys, then the right key on the last blank", ["Cyrillic_ya", "space", "Z", hidden],
+                     ends_in(CORRECT))
+    echo_of_right = heard.index(hidden + " ")
+    expect(set(heard[:echo_of_right]) <= {"я ", "space ", "left shift ", "Z "}, "ignored keys", heard,
+           "an ignored key said more than its echo")
+    expect(in_order(heard[echo_of_right:], lambda u: character(u) == hidden, position(0, blank), ends_in(CORRECT)),
+           "the right key", heard, "not the restored character, its place, then the verdict")
+    heard = run.step("the right key again in the pause: the verdict again", [hidden], ends_in(CORRECT))
+    said_verdict = len(run.orca.utterances())
+
+    wait_for("the next task", lambda: run.statement() != statement)
+    following = run.statement()
+    heard = run.step("the next task", [], holds(*following), since=said_verdict)
+    at = (0, blank)
+
+    heard = run.step("Alt: the help button", ["alt"], lambda u: u.startswith("Справка"))
+    expect("collapsed" in heard[-1], "Alt: the help button", heard, "not said to be collapsed")
+    heard = run.step("Enter: the help shown, the keys back with the grid", ["Return"], position(*at))
+    wait_for("the help shown", lambda: run.browser.js('return !document.getElementById("Memo1").hidden'))
+    heard = run.step("Alt: the help button, expanded", ["alt"], lambda u: u.startswith("Справка"))
+    expect("expanded" in heard[-1], "Alt: the help button, expanded", heard, "not said to be expanded")
+    heard = run.step("Esc: the keys back with the grid", ["Escape"], position(*at))
+    heard = run.step("Esc: the verdict", ["Escape"], ends_in(WRONG))
+    heard = run.step("Esc again in the pause: the verdict again", ["Escape"], ends_in(WRONG))
+    heard = run.step("the result screen", [], holds("Всего заданий  2", "Всего ошибок   2",
+                                                   "Результат не засчитывается"))
+    expect(not any("Текст программы" in u or "table" in u for u in heard), "the result screen", heard,
+           "the hidden grid is announced")
+
+
+def main():
+    kind, site = sys.argv[1], os.path.abspath(sys.argv[2])
+    play_in_own_session(start(kind, site), play, sys.argv[3] if len(sys.argv) > 3 else None)
+
+
+if __name__ == "__main__":
+    main()
