@@ -137,11 +137,17 @@ def check_web_zip(archive, name, source, epoch, paths):
         for wanted in ("The Emscripten Authors", "system/lib/libc/musl/*", "system/lib/libcxx/*",
                        "Apache-2.0 with LLVM exception", "Apache License"):
             check(wanted in notices, f"the web version's THIRD-PARTY-NOTICES.txt lacks {wanted}")
+        for example in sorted(p.name for p in (source / "examples").glob("*.txt")):
+            check(z.read(f"{folder}/examples/{example}") == (source / "examples" / example).read_bytes(),
+                  f"{archive.name} lacks the example set {example}")
+        default = z.read(f"{folder}/exercises.txt").decode("utf-8")
+        check(all(line.startswith("#") for line in default.splitlines()),
+              "the web version's exercises.txt is not the default file of comments alone")
         check_dated(archive, z, epoch)
         for member in names:
             check_no_paths(member, z.read(member), paths)
     print(f"{archive.name}: {len(names)} files of the web version with a Russian read-me, our licence and the runtime's "
-          "notices, dated by the commit, no build path")
+          "notices, the example sets and the default exercise file, dated by the commit, no build path")
 
 
 def main():

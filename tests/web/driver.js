@@ -14,7 +14,8 @@ const BROWSERS = {
   chromium: {
     browser: 'chrome', executablePath: '/usr/bin/chromium',
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--disable-features=Translate', '--lang=ru', ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
+      '--disable-sync', '--disable-features=Translate', '--lang=ru', '--accept-lang=ru',
+      ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
       ...(headful ? ['--force-renderer-accessibility', '--window-position=0,0', `--window-size=${width},${height}`]
         : [])],
   },

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "layout_json.h"
 
+#include "catalogue.h"
 #include "controls.h"
+#include "form_caption.h"
 #include "form_layout.h"
 #include "json_text.h"
 
@@ -54,7 +56,8 @@ std::string LayoutJson() {
       Object({Named("Memo1", layout::MemoBounds, layout::FormFont), Field("lines", HelpLines()),
               Field("accessibleName", Quoted(layout::HelpMenuCaption))}),
   });
-  return Object({Field("caption", Quoted(layout::FormCaption)), Field("color", json::Color(layout::FormColor)),
+  return Object({Field("caption", Quoted(FormCaptionOf(drill::Exercises()).c_str())),
+                 Field("color", json::Color(layout::FormColor)),
                  Field("font", Font(layout::FormFont)), Field("menuCaption", Quoted(layout::HelpMenuCaption)),
                  Field("controls", Controls)});
 }

@@ -198,7 +198,7 @@ Module.drillPage = (function () {
     // A click anywhere else leaves the keyboard with the grid.
     document.addEventListener('mouseup', focusGrid);
     window.addEventListener('beforeunload', (event) => {
-      if (!Module._drill_run_under_way()) return;
+      if (leavingForDrop || !Module._drill_run_under_way()) return;
       event.preventDefault();
       event.returnValue = '';
     });
@@ -440,10 +440,99 @@ Module.drillPage = (function () {
   // main waits for them, though never longer than the style sheet's font-display would keep the text hidden.
   const faces = Promise.race([Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {}),
     new Promise((resolve) => setTimeout(resolve, 3000))]);
+  // Main waits for the teacher's exercises too, read while the module compiles.
+  const droppedKey = 'pascal-drill-dropped-exercises';
+  let exerciseFile = null;
+  const exercises = findExerciseFile().then((file) => { exerciseFile = file; });
   Module.preRun = [() => {
     addRunDependency('fonts');
     faces.then(() => removeRunDependency('fonts'));
+    addRunDependency('exercises');
+    exercises.then(() => removeRunDependency('exercises'));
   }];
+
+  // A teacher's exercise file: { name, size, bytes, named }. One dropped onto the page is kept for the tab, so that
+  // the page starts anew with it; else, on a web server, exercises.txt beside the page, which the folder always
+  // ships (with a comment alone it stands for none), so that finding out fails no request. A page opened as a file
+  // cannot read its folder.
+  function findExerciseFile() {
+    const dropped = keptDroppedFile();
+    if (dropped) return Promise.resolve(dropped);
+    if (location.protocol !== 'http:' && location.protocol !== 'https:') return Promise.resolve(null);
+    return fetch('exercises.txt', { cache: 'no-cache' })
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((buffer) => buffer && { name: 'exercises.txt', size: buffer.byteLength, bytes: new Uint8Array(buffer),
+        named: false })
+      .catch(() => null);
+  }
+
+  function keptDroppedFile() {
+    try {
+      const kept = JSON.parse(sessionStorage.getItem(droppedKey));
+      if (!kept) return null;
+      const bytes = kept.bytes === null ? null : Uint8Array.from(atob(kept.bytes), (c) => c.charCodeAt(0));
+      return { name: kept.name, size: kept.size, bytes, named: true };
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // A file dropped onto the page starts a new run with its exercises, or shows its faults; one larger than the
+  // largest file read is not read at all.
+  let leavingForDrop = false;
+  document.addEventListener('dragover', (event) => {
+    if (!event.dataTransfer || !Array.from(event.dataTransfer.types).includes('Files')) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+  });
+  document.addEventListener('drop', (event) => {
+    const file = event.dataTransfer && event.dataTransfer.files[0];
+    if (!file) return;
+    event.preventDefault();
+    const large = file.size > Module._drill_max_exercise_file_bytes();
+    (large ? Promise.resolve(null) : file.arrayBuffer()).then((buffer) => {
+      let text = null;
+      if (buffer) {
+        const bytes = new Uint8Array(buffer);
+        let binary = '';
+        for (let at = 0; at < bytes.length; at += 0x8000) {
+          binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+        }
+        text = btoa(binary);
+      }
+      sessionStorage.setItem(droppedKey, JSON.stringify({ name: file.name, size: file.size, bytes: text }));
+      leavingForDrop = true;
+      location.reload();
+    });
+  });
+
+  // In place of the task, with the keyboard on it so that a screen reader reads it.
+  function showFaults(heading, faults) {
+    controls[gridIndex].hidden = true;
+    const panel = document.createElement('section');
+    panel.className = 'faults';
+    panel.tabIndex = -1;
+    const title = document.createElement('h1');
+    title.id = 'faults-heading';
+    title.textContent = heading;
+    panel.setAttribute('aria-labelledby', title.id);
+    const list = document.createElement('ul');
+    for (const line of faults.split('\n').filter((line) => line)) {
+      const item = document.createElement('li');
+      item.textContent = line;
+      list.appendChild(item);
+    }
+    panel.append(title, list);
+    // Where the statement begins, as wide as the statement may be, in its font.
+    const statement = layout.controls[1];
+    const label1 = layout.controls[0];
+    panel.style.left = statement.left + 'px';
+    panel.style.top = statement.top + 'px';
+    panel.style.width = label1.left + label1.width - statement.left + 'px';
+    applyFont(panel, statement.font);
+    document.querySelector('.client-area').appendChild(panel);
+    whenLoaded(() => panel.focus({ preventScroll: true }));
+  }
 
   // The manifest and the service worker are for later visits from a server: they wait until the first task's frame
   // is drawn. A page opened as a file can be neither installed nor kept offline.
@@ -460,7 +549,8 @@ Module.drillPage = (function () {
   }
 
   return {
-    build, setCell, setVisible, disableGrid, move, setCaption, showCurrent, setTimer,
+    build, setCell, setVisible, disableGrid, move, setCaption, showCurrent, setTimer, showFaults,
     get layout() { return layout; },
+    get exerciseFile() { return exerciseFile; },
   };
 })();

@@ -13,4 +13,17 @@ void drill_page_move(int Control, int Left, int Top);
 void drill_page_set_caption(int Control, const char* Text);
 void drill_page_show_current(int ACol, int ARow, int LeftCol, int TopRow);
 void drill_page_timer(int Enabled, int Milliseconds);
+
+// The exercise file the page found before the module started: its size in bytes, -1 when there is none; whether it
+// was named by the teacher (dropped onto the page) rather than found in the default place; its name, cut to Room
+// bytes with the closing nul; and its bytes, into room for its size, which the page has only when it is no larger
+// than the largest file read.
+int drill_page_exercise_file_size();
+int drill_page_exercise_file_named();
+void drill_page_exercise_file_name(char* Name, int Room);
+void drill_page_copy_exercise_file(char* Bytes);
+// Whether the user reads English rather than Russian outside the window.
+int drill_page_english();
+// In place of the task: a heading and the faults of the exercise file, a line a fault.
+void drill_page_show_faults(const char* Heading, const char* Faults);
 }

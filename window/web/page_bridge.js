@@ -13,4 +13,17 @@ mergeInto(LibraryManager.library, {
     Module.drillPage.showCurrent(col, row, leftCol, topRow);
   },
   drill_page_timer: function (enabled, milliseconds) { Module.drillPage.setTimer(!!enabled, milliseconds); },
+  drill_page_exercise_file_size: function () {
+    const file = Module.drillPage.exerciseFile;
+    return file ? file.size : -1;
+  },
+  drill_page_exercise_file_named: function () { return Module.drillPage.exerciseFile.named ? 1 : 0; },
+  drill_page_exercise_file_name: function (name, room) {
+    stringToUTF8(Module.drillPage.exerciseFile.name, name, room);
+  },
+  drill_page_copy_exercise_file: function (bytes) { HEAPU8.set(Module.drillPage.exerciseFile.bytes, bytes); },
+  drill_page_english: function () { return navigator.language.toLowerCase().startsWith('ru') ? 0 : 1; },
+  drill_page_show_faults: function (heading, faults) {
+    Module.drillPage.showFaults(UTF8ToString(heading), UTF8ToString(faults));
+  },
 });

@@ -2,6 +2,7 @@
 // The page's events, exported to page.js by these names.
 #include <emscripten.h>
 
+#include "exercise_file.h"
 #include "page_events.h"
 
 TWebForm& PageForm() {
@@ -21,4 +22,6 @@ EMSCRIPTEN_KEEPALIVE void drill_grid_resized(int Width, int Height) { PageForm()
 EMSCRIPTEN_KEEPALIVE void drill_timer_tick() { PageForm().TimerTick(); }
 EMSCRIPTEN_KEEPALIVE void drill_help_click() { PageForm().HelpClick(); }
 EMSCRIPTEN_KEEPALIVE int drill_run_under_way() { return PageForm().RunUnderWay(); }
+// A file dropped onto the page larger than this is not read: its size alone refuses it.
+EMSCRIPTEN_KEEPALIVE int drill_max_exercise_file_bytes() { return static_cast<int>(drill::MaxExerciseFileBytes); }
 }

@@ -34,6 +34,12 @@ void TWebForm::Show() {
   ShowCurrent();
 }
 
+void TWebForm::ShowRefusal(const std::string& Heading, const std::string& Faults) {
+  drill_page_build(LayoutJson().c_str());
+  GridEnabled = false;
+  drill_page_show_faults(Heading.c_str(), Faults.c_str());
+}
+
 void TWebForm::SetCellText(int ACol, int ARow, const std::string& Text) {
   if (ACol < 0 || ACol >= drill::GridColumns || ARow < 0 || ARow >= drill::GridRows) return;
   drill_page_set_cell(ACol, ARow, drill::Utf8FromWindows1251(Text).c_str(), Typing);

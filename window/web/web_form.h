@@ -18,6 +18,8 @@ class TWebForm final : public drill::TFormControls, public TFormEvents {
 
   // The page is laid out; the run starts.
   void Show();
+  // The page is laid out with the faults of a teacher's file in place of the task; no run starts.
+  void ShowRefusal(const std::string& Heading, const std::string& Faults);
 
   void SetCellText(int ACol, int ARow, const std::string& Text) override;
   void RepaintGrid() override;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "page_exercises.h"
+
+#include <array>
+
+#include "catalogue.h"
+#include "exercise_file.h"
+#include "exercise_file_text.h"
+#include "page_bridge.h"
+
+std::optional<TPageRefusal> UsePageExercises() {
+  const int Size = drill_page_exercise_file_size();
+  if (Size < 0) return std::nullopt;
+  std::array<char, 1024> Name{};
+  drill_page_exercise_file_name(Name.data(), static_cast<int>(Name.size()));
+  const drill::TFileOrigin Origin =
+      drill_page_exercise_file_named() ? drill::TFileOrigin::Named : drill::TFileOrigin::Default;
+  drill::TExerciseFile File;
+  if (Size > drill::MaxExerciseFileBytes) {
+    // The page does not read a file so large; its size alone refuses it.
+    File.Faults.push_back({drill::TFault::TooLarge, 0, 0, Size});
+  } else {
+    std::string Bytes(static_cast<std::size_t>(Size), '\0');
+    drill_page_copy_exercise_file(Bytes.data());
+    File = drill::ReadExerciseFile(Bytes, Origin);
+  }
+  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Faults.empty()) return std::nullopt;
+  const drill::TLanguage Language = drill_page_english() ? drill::TLanguage::English : drill::TLanguage::Russian;
+  return TPageRefusal{drill::exercise_text::RefusalHeading(Language),
+                      drill::exercise_text::FaultReport(Language, Name.data(), File.Faults)};
+}
