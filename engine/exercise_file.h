@@ -12,12 +12,13 @@
 // into a set of exercises or refused with every fault and the line of the file where it lies.
 namespace drill {
 
-// The largest file read: far above a set of MaxExercises full exercises in UTF-8, and room for one in UTF-16.
-constexpr long MaxExerciseFileBytes = 256 * 1024;
+// The largest file read: room for a set of MaxExercises full exercises in UTF-16, twice that in UTF-8; read and
+// checked at start well within 2 ms.
+constexpr long MaxExerciseFileBytes = 128 * 1024;
 // Both well inside the 8-bit counters of a run: TasksStarted reaches TasksPerRun + 1, TaskKind the number of
 // exercises, and the error count stops at 255.
-constexpr int MaxExercises = 100;
-constexpr int MaxTasksPerRun = 100;
+constexpr int MaxExercises = 50;
+constexpr int MaxTasksPerRun = 50;
 constexpr int MaxStatementLines = 3;
 constexpr int MaxProgramLineLength = GridColumns;
 constexpr int MaxProgramLines = MaxLines;

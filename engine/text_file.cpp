@@ -43,23 +43,6 @@ std::size_t Utf8Sequence(std::string_view Text, std::size_t I, char32_t& C) {
   return C < Least || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF) ? 0 : Length;
 }
 
-bool IsUtf8(std::string_view Bytes) {
-  std::size_t I = 0;
-  while (I < Bytes.size()) {
-    // Eight bytes of ASCII at a time: most of a file is.
-    std::uint64_t Eight = 0;
-    if (I + 8 <= Bytes.size() && (std::memcpy(&Eight, Bytes.data() + I, 8), (Eight & 0x8080808080808080u) == 0)) {
-      I += 8;
-      continue;
-    }
-    char32_t C = 0;
-    const std::size_t Length = Utf8Sequence(Bytes, I, C);
-    if (Length == 0) return false;
-    I += Length;
-  }
-  return true;
-}
-
 std::u32string DecodeUtf16(std::string_view Bytes, bool BigEndian) {
   std::u32string Text;
   Text.reserve(Bytes.size() / 2);
@@ -81,7 +64,7 @@ std::u32string DecodeUtf16(std::string_view Bytes, bool BigEndian) {
   return Text;
 }
 
-// The start and length of every line; a file that ends in a line end has no empty line after it.
+// The start and length of every line of a UTF-16 file; a file that ends in a line end has no empty line after it.
 std::vector<std::pair<std::size_t, std::size_t>> LineSpans(const std::u32string& Text) {
   std::vector<std::pair<std::size_t, std::size_t>> Spans;
   std::size_t Start = 0;
@@ -95,23 +78,62 @@ std::vector<std::pair<std::size_t, std::size_t>> LineSpans(const std::u32string&
   return Spans;
 }
 
-// The same over bytes, a line end found with memchr, which scans many bytes at a time.
-std::vector<std::pair<std::size_t, std::size_t>> LineSpans(std::string_view Text) {
+// What one pass over a file of bytes finds: its lines, which of them are printable ASCII alone, whether it is UTF-8
+// and whether it holds a zero byte. Eight bytes at a time while they are printable ASCII, as most of a file is.
+struct TByteScan {
   std::vector<std::pair<std::size_t, std::size_t>> Spans;
-  const char* const Begin = Text.data();
-  const char* const End = Begin + Text.size();
-  const char* Start = Begin;
-  while (Start < End) {
-    const auto* Lf = static_cast<const char*>(std::memchr(Start, '\n', static_cast<std::size_t>(End - Start)));
-    const char* LineEnd = Lf ? Lf : End;
-    // A CR ends a line of its own, or the line before an LF.
-    const auto* Cr = static_cast<const char*>(std::memchr(Start, '\r', static_cast<std::size_t>(LineEnd - Start)));
-    if (Cr) LineEnd = Cr;
-    Spans.emplace_back(static_cast<std::size_t>(Start - Begin), static_cast<std::size_t>(LineEnd - Start));
-    if (LineEnd == End) break;
-    Start = LineEnd + (LineEnd[0] == '\r' && LineEnd + 1 < End && LineEnd[1] == '\n' ? 2 : 1);
+  std::vector<bool> Printable;
+  bool Utf8 = true;
+  bool Nul = false;
+};
+
+TByteScan ScanBytes(std::string_view Text) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  constexpr std::uint64_t Highs = 0x8080808080808080u;
+  TByteScan Scan;
+  std::size_t Start = 0;
+  bool Printable = true;
+  const auto EndLine = [&](std::size_t End) {
+    Scan.Spans.emplace_back(Start, End - Start);
+    Scan.Printable.push_back(Printable);
+    Printable = true;
+  };
+  std::size_t I = 0;
+  while (I < Text.size()) {
+    if (I + 8 <= Text.size()) {
+      std::uint64_t Eight = 0;
+      std::memcpy(&Eight, Text.data() + I, 8);
+      // The bytes below 0x20, or of 0x7F and above, among the eight (the first of them exactly, in the order of
+      // memory, which is the order of bits on the little-endian machines this runs on); straight to the first.
+      const std::uint64_t Low = (Eight - 0x20 * Ones) & ~Eight & Highs;
+      const std::uint64_t High = (((Eight & ~Highs) + Ones) | Eight) & Highs;
+      if ((Low | High) == 0) {
+        I += 8;
+        continue;
+      }
+      I += static_cast<std::size_t>(__builtin_ctzll(Low | High)) / 8;
+    }
+    const std::uint8_t Byte = At(Text, I);
+    if (Byte == '\n' || Byte == '\r') {
+      EndLine(I);
+      I += Byte == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n' ? 2 : 1;
+      Start = I;
+      continue;
+    }
+    if (Byte >= 0x20 && Byte < 0x7F) {
+      ++I;
+      continue;
+    }
+    Printable = false;
+    Scan.Nul = Scan.Nul || Byte == 0;
+    char32_t C = 0;
+    const std::size_t Length = Byte < 0x80 ? 1 : Utf8Sequence(Text, I, C);
+    if (Length == 0) Scan.Utf8 = false;
+    I += Length == 0 ? 1 : Length;
   }
-  return Spans;
+  // A last line without a line end; a file that ends in one has no empty line after it.
+  if (Start < Text.size()) EndLine(Text.size());
+  return Scan;
 }
 
 TTextLines Faulty(TTextFault Fault) {
@@ -126,16 +148,17 @@ char32_t TTextLines::First(std::size_t I) const {
   const auto [Start, Length] = Spans[I];
   if (Length == 0) return 0;
   if (Encoding == TEncoding::Utf16) return Utf16Text[Start];
+  const std::uint8_t Lead = At(Bytes, Start);
+  if (Lead < 0x80) return Lead;
+  if (Encoding == TEncoding::Windows1251) return UnicodeOf(Lead);
   char32_t C = 0;
-  return Encoding == TEncoding::Utf8 ? (Utf8Sequence(Bytes, Start, C), C) : UnicodeOf(At(Bytes, Start));
+  Utf8Sequence(Bytes, Start, C);
+  return C;
 }
 
 std::optional<std::string_view> TTextLines::PrintableAscii(std::size_t I) const {
-  if (Encoding == TEncoding::Utf16) return std::nullopt;
-  const std::string_view Line = Bytes.substr(Spans[I].first, Spans[I].second);
-  for (const char Byte : Line)
-    if (Byte < 0x20 || Byte > 0x7E) return std::nullopt;
-  return Line;
+  if (Encoding == TEncoding::Utf16 || !Printable[I]) return std::nullopt;
+  return Bytes.substr(Spans[I].first, Spans[I].second);
 }
 
 void TTextLines::Decode(std::size_t I, std::u32string& Line) const {
@@ -171,16 +194,18 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   }
   const bool Bom = StartsWith(Bytes, "\xEF\xBB\xBF");
   if (Bom) Bytes.remove_prefix(3);
-  if (Bytes.find('\0') != std::string_view::npos) return Faulty(TTextFault::NulByte);
   if (Bytes.empty()) return Faulty(TTextFault::Empty);
-  if (IsUtf8(Bytes))
+  TByteScan Scan = ScanBytes(Bytes);
+  if (Scan.Nul) return Faulty(TTextFault::NulByte);
+  if (Scan.Utf8)
     Result.Encoding = TTextLines::TEncoding::Utf8;
   else if (Bom)
     return Faulty(TTextFault::BadUtf8AfterBom);
   else
     Result.Encoding = TTextLines::TEncoding::Windows1251;
   Result.Bytes = Bytes;
-  Result.Spans = LineSpans(Bytes);
+  Result.Spans = std::move(Scan.Spans);
+  Result.Printable = std::move(Scan.Printable);
   return Result;
 }
 

@@ -41,6 +41,7 @@ class TTextLines {
   std::string_view Bytes;   // UTF-8 or Windows-1251: the caller's bytes, without a byte order mark
   std::u32string Utf16Text;  // UTF-16, decoded whole
   std::vector<std::pair<std::size_t, std::size_t>> Spans;  // start and length of each line
+  std::vector<bool> Printable;  // for UTF-8 and Windows-1251: whether a line is printable ASCII alone
 };
 
 // Valid while Bytes lives.

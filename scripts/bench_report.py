@@ -42,7 +42,7 @@ def exercise_file_rows(out):
     for name, what in (("BM_ReadLargestExerciseFile", "from memory"), ("BM_ReadLargestExerciseFileFromDisk",
                                                                        "from disk, as at start")):
         # What it adds to the start-up is the target, measured below; these show where that time goes.
-        yield f"Largest exercise file (256 KiB) read and checked, {what}", f"median {median[name] / 1000:.2f} ms", "—", "—"
+        yield f"Largest exercise file (128 KiB) read and checked, {what}", f"median {median[name] / 1000:.2f} ms", "—", "—"
 
 
 def startup_rows(out):

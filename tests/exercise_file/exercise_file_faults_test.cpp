@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 1: в файле 2 задания, а в сеансе их 3: добавьте задания или уменьшите число в этой "
                   "строке."}},
         TBadFile{"no task a run", "Заданий в сеансе: 0\n" + Exercise,
-                 {"f.txt, строка 1: заданий в сеансе 0, а можно от 1 до 100: исправьте число."}},
-        TBadFile{"more tasks a run than the limit", "Заданий в сеансе: 101\n" + Exercise,
-                 {"f.txt, строка 1: заданий в сеансе 101, а можно от 1 до 100: исправьте число."}},
+                 {"f.txt, строка 1: заданий в сеансе 0, а можно от 1 до 50: исправьте число."}},
+        TBadFile{"more tasks a run than the limit", "Заданий в сеансе: 51\n" + Exercise,
+                 {"f.txt, строка 1: заданий в сеансе 51, а можно от 1 до 50: исправьте число."}},
         TBadFile{"tasks a run in words", "Заданий в сеансе: три\n" + Exercise,
-                 {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 100."}},
-        TBadFile{"more exercises than the limit", Repeated(Exercise, 101),
-                 {"f.txt, строка 601: заданий больше 100: разделите их на несколько файлов."}},
+                 {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 50."}},
+        TBadFile{"more exercises than the limit", Repeated(Exercise, 51),
+                 {"f.txt, строка 301: заданий больше 50: разделите их на несколько файлов."}},
         TBadFile{"an empty file", "", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a byte order mark and nothing else", "\xEF\xBB\xBF", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a file that is not text", std::string("\x7F" "ELF\x01\x00\x00", 7),
@@ -157,15 +157,15 @@ TEST(FileFaults, TheFileAsAWholeIsNamedWithoutALine) {
                 "чтения.",
                 "/home/учитель/задания.txt: это папка, а не файл: укажите файл заданий в ней.",
                 "/home/учитель/задания.txt: это не обычный файл: укажите текстовый файл с заданиями.",
-                "/home/учитель/задания.txt: файл слишком большой (300000 байт, можно не больше 262144): разделите "
+                "/home/учитель/задания.txt: файл слишком большой (300000 байт, можно не больше 131072): разделите "
                 "задания на несколько файлов.",
             }));
 }
 
 TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
-  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (262145 байт, можно не больше "
-                                                   "262144): разделите задания на несколько файлов."}));
+  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (131073 байта, можно не больше "
+                                                   "131072): разделите задания на несколько файлов."}));
 }
 
 TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {

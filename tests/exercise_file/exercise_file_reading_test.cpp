@@ -104,6 +104,11 @@ TEST(ExerciseFile, TheLargestFileAndSetAreTakenAndOneByteMoreIsNot) {
   EXPECT_EQ(Set.Exercises.back().Lines.size(), static_cast<std::size_t>(drill::MaxProgramLines));
   EXPECT_EQ(Set.Exercises.back().Lines.back().size(), static_cast<std::size_t>(drill::MaxProgramLineLength));
 
+  // The same set without a comment fits in UTF-16 too, as Notepad's "Unicode" saves it.
+  const std::string Utf16Set = Utf16(LargestExerciseFile(0), false);
+  EXPECT_LE(static_cast<long>(Utf16Set.size()), drill::MaxExerciseFileBytes);
+  EXPECT_EQ(SetOf(Utf16Set), Set);
+
   const drill::TExerciseFile TooLarge = drill::ReadExerciseFile(Largest + "\n", TFileOrigin::Named);
   ASSERT_EQ(TooLarge.Faults.size(), 1u);
   EXPECT_EQ(TooLarge.Faults[0].Fault, drill::TFault::TooLarge);

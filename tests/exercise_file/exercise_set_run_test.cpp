@@ -61,12 +61,12 @@ TEST_F(SetRun, TheBuiltInExercisesFromTheirFileDrawAndShowExactlyWhatTheBuiltInS
   }
 }
 
-TEST_F(SetRun, TheLargestSetPlaysAWholeRunOfAHundredTasksWithoutARepeat) {
-  drill::UseExercises(SetOf("Заданий в сеансе: 100\n" + Exercises(drill::MaxExercises)));
+TEST_F(SetRun, TheLargestSetPlaysAWholeRunOfFiftyTasksWithoutARepeat) {
+  drill::UseExercises(SetOf("Заданий в сеансе: 50\n" + Exercises(drill::MaxExercises)));
   PlayWholeRun(3);
-  EXPECT_EQ(drill::TasksStarted, 101);
-  EXPECT_EQ(drill::UsedTasks.count(), 100u);
-  EXPECT_EQ(Win.Caption(TControl::Label2), "Всего заданий  100");
+  EXPECT_EQ(drill::TasksStarted, 51);
+  EXPECT_EQ(drill::UsedTasks.count(), 50u);
+  EXPECT_EQ(Win.Caption(TControl::Label2), "Всего заданий  50");
   EXPECT_EQ(Win.Caption(TControl::Label3), "Всего ошибок   3");
   EXPECT_EQ(Win.Caption(TControl::Label4), "Ваша оценка 8");
 }
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(ScoresOfLargerRuns, SetGrades,
                                            TGradeCase{4, 1, 75, "Ваша оценка 7"},
                                            TGradeCase{7, 1, 86, "Ваша оценка 8"},
                                            TGradeCase{3, 2, 34, "Результат не засчитывается\u00A0"},
-                                           TGradeCase{100, 15, 85, "Ваша оценка 8"},
-                                           TGradeCase{100, 36, 64, "Результат не засчитывается\u00A0"}));
+                                           TGradeCase{50, 7, 86, "Ваша оценка 8"},
+                                           TGradeCase{50, 18, 64, "Результат не засчитывается\u00A0"}));
 
 TEST_F(SetRun, ErrorsOfTheLargestRunStopAt255AndNeverWrapToAGoodGrade) {
-  drill::UseExercises(SetOf("Заданий в сеансе: 100\n" + Exercises(drill::MaxExercises)));
+  drill::UseExercises(SetOf("Заданий в сеансе: 50\n" + Exercises(drill::MaxExercises)));
   drill::FormShow();
-  for (int Task = 1; Task <= 100; ++Task) {
-    for (int Esc = 0; Esc < 3; ++Esc) drill::StringGrid1KeyPress(drill::EscapeKey);
+  for (int Task = 1; Task <= 50; ++Task) {
+    for (int Esc = 0; Esc < 6; ++Esc) drill::StringGrid1KeyPress(drill::EscapeKey);
     drill::Timer1Timer();
   }
   EXPECT_EQ(drill::ErrorCount, 255);

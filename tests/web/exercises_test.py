@@ -122,12 +122,12 @@ class FromTheDisk(SetTest):
         self.assertEqual(self.faults_shown()[0], 'с ошибкой.txt, строка 5, позиция 1: знак табуляции: замените его '
                                                  'пробелами (в программе — столькими, сколько нужно для отступа).')
         # A file beyond the largest read is refused by its size, without being read.
-        self.drop('большой.txt', 256 * 1024 + 1)
+        self.drop('большой.txt', 128 * 1024 + 1)
         self.browser.wait_until(lambda: self.while_it_reloads(
             'return document.querySelector(".faults li") && document.querySelector(".faults li").textContent'
             '.startsWith("большой.txt:")'), 'the large file refused')
-        self.assertEqual(self.faults_shown(), ['большой.txt: файл слишком большой (262145 байт, можно не больше '
-                                               '262144): разделите задания на несколько файлов.'])
+        self.assertEqual(self.faults_shown(), ['большой.txt: файл слишком большой (131073 байта, можно не больше '
+                                               '131072): разделите задания на несколько файлов.'])
         self.assertEqual(self.browser.problems(), [])
 
 
