@@ -115,3 +115,26 @@ TEST(ExerciseFile, TheLargestFileAndSetAreTakenAndOneByteMoreIsNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every position of a line against the eight bytes the reading takes at a time: a line end, a letter outside ASCII
+// and a control character are found wherever they fall.
+TEST(ExerciseFile, WhatALineHoldsIsFoundAtEveryPosition) {
+  const std::string Head = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
+  for (int Column = 1; Column <= 24; ++Column) {
+    const std::string Before(static_cast<std::size_t>(Column - 1), 'a');
+    const drill::TExerciseSet Cyrillic = SetOf(Head + Before + "ж:=1;\r" + Before + "b\n");
+    ASSERT_EQ(Cyrillic.Exercises.size(), 1u);
+    EXPECT_EQ(Cyrillic.Exercises[0].Lines,
+              (std::vector<std::string>{Before + drill::Windows1251FromUtf8("ж:=1;"), Before + "b"}))
+        << "column " << Column;
+    const drill::TExerciseFile Control = drill::ReadExerciseFile(Head + Before + "\x7f;\n", TFileOrigin::Named);
+    ASSERT_EQ(Control.Faults.size(), 1u) << "column " << Column;
+    EXPECT_EQ(Control.Faults[0].Fault, drill::TFault::ControlCharacter);
+    EXPECT_EQ(Control.Faults[0].Line, 5);
+    EXPECT_EQ(Control.Faults[0].Column, Column);
+  }
+}
+
+}  // namespace
