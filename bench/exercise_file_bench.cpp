@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Reading and checking a teacher's file of the largest size the program takes: from memory, and from a file on disk
-// as the program reads it at start. With a path argument, writes that file and exits instead.
+// as the program reads it at start. With a folder argument, writes there the largest file and the built-in
+// exercises' file padded with comments to the same size (the start with it shows the same tasks as the start
+// without), and exits.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "exercise_file.h"
@@ -38,11 +41,20 @@ void BM_ReadLargestExerciseFileFromDisk(benchmark::State& State) {
 }
 BENCHMARK(BM_ReadLargestExerciseFileFromDisk)->Unit(benchmark::kMicrosecond);
 
+void WriteFiles(const std::string& Folder) {
+  std::ofstream(Folder + "/largest-exercises.txt", std::ios::binary) << Largest();
+  std::ifstream BuiltIn(DRILL_EXAMPLES_DIR "/linear-algorithms.txt", std::ios::binary);
+  std::ostringstream Example;
+  Example << BuiltIn.rdbuf();
+  std::ofstream(Folder + "/built-in-padded.txt", std::ios::binary)
+      << PaddedWithComments(Example.str(), drill::MaxExerciseFileBytes);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && argv[1][0] != '-') {
-    std::ofstream(argv[1], std::ios::binary) << Largest();
+    WriteFiles(argv[1]);
     return 0;
   }
   benchmark::Initialize(&argc, argv);

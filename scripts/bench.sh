@@ -34,15 +34,20 @@ echo "== engine handlers against a window that does nothing"
 echo "== a teacher's file of the largest size, read and checked, from memory and from disk"
 "$bin/exercise_file_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
   --benchmark_out="$out/exercise_file.json" --benchmark_out_format=json
-largest=$out/largest-exercises.txt
-"$bin/exercise_file_bench" "$largest"
+"$bin/exercise_file_bench" "$out"
+echo "== the largest exercise file read and checked in the program's own start, 50 starts"
+for _ in $(seq 50); do
+  QT_QPA_PLATFORM=offscreen "$bin/startup_form1" "$out/largest-exercises.txt" 2>/dev/null >>"$out/exercises-at-start.txt"
+done
 
-echo "== start-up to the first frame, offscreen: rounds of each program in turn, so that all see the same load"
+echo "== start-up to the first frame, offscreen: rounds of each program in turn, so that both see the same load"
 for round in 1 2 3 4 5; do
   QT_QPA_PLATFORM=offscreen hyperfine -N --style basic --warmup 5 --runs 40 \
-    --export-json "$out/startup-$round.json" "$bin/startup_baseline" "$bin/startup_form1" \
-    "$bin/startup_form1 $largest"
+    --export-json "$out/startup-$round.json" "$bin/startup_baseline" "$bin/startup_form1"
 done
+echo "== start-up with the built-in exercises from a file of the largest size against the start without, in pairs"
+QT_QPA_PLATFORM=offscreen python3 bench/paired_starts.py "$out/startup-exercises.json" 300 \
+  "$bin/startup_form1" -- "$bin/startup_form1" "$out/built-in-padded.txt"
 echo "== peak resident memory of each, offscreen"
 for run in $(seq 20); do
   for program in startup_baseline startup_form1; do

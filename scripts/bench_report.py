@@ -46,21 +46,28 @@ def exercise_file_rows(out):
 
 
 def startup_rows(out):
-    times = {"startup_baseline": [], "startup_form1": [], "startup_form1 FILE": []}
-    for path in sorted(glob.glob(os.path.join(out, "startup-*.json"))):
+    times = {"startup_baseline": [], "startup_form1": []}
+    for path in sorted(glob.glob(os.path.join(out, "startup-[0-9]*.json"))):
         for result in json.load(open(path))["results"]:
-            command = result["command"].split()
-            name = os.path.basename(command[0]) + (" FILE" if len(command) > 1 else "")
-            times[name] += result["times"]
+            times[os.path.basename(result["command"])] += result["times"]
     base = statistics.median(times["startup_baseline"]) * 1000
     form = statistics.median(times["startup_form1"]) * 1000
-    with_file = statistics.median(times["startup_form1 FILE"]) * 1000
     ratio = form / base
     runs = len(times["startup_form1"])
     yield ("Start-up to first frame, offscreen", f"{form:.1f} ms vs baseline {base:.1f} ms: {ratio:.2f} x "
            f"(medians of {runs} runs each)", "≤ 1.10 x baseline", verdict(ratio <= 1.10))
-    yield ("Start-up with the largest exercise file", f"{with_file:.1f} ms vs {form:.1f} ms without: "
-           f"{with_file - form:+.1f} ms (medians of {runs} runs each)", "≤ +2 ms", verdict(with_file - form <= 2))
+
+    at_start = [float(line) for line in open(os.path.join(out, "exercises-at-start.txt")) if line.strip()]
+    within = statistics.median(at_start)
+    yield ("Largest exercise file read and checked in the program's start", f"median {within:.2f} ms, most "
+           f"{max(at_start):.2f} ms over {len(at_start)} starts", "≤ 2 ms", verdict(within <= 2))
+    pairs = json.load(open(os.path.join(out, "startup-exercises.json")))["pairs"]
+    added = statistics.median(b[0] - a[0] for a, b in pairs) * 1000
+    added_cpu = statistics.median(b[1] - a[1] for a, b in pairs) * 1000
+    without = statistics.median(a[0] for a, _ in pairs) * 1000
+    yield ("Start-up with the built-in five from a file of 128 KiB", f"{added:+.2f} ms on {without:.1f} ms without, "
+           f"processor time {added_cpu:+.2f} ms (median differences of {len(pairs)} starts in pairs)", "≤ +2 ms",
+           verdict(added <= 2))
 
     def rss(program):
         values = [int(line) for line in open(os.path.join(out, f"rss-{program}.txt")) if line.strip().isdigit()]

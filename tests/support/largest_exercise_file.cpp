@@ -15,6 +15,11 @@ std::string LargestExerciseFile(long Bytes) {
     for (int Line = 0; Line < drill::MaxProgramLines; ++Line)
       File += "program " + std::string(drill::MaxProgramLineLength - 12, 'a') + std::to_string(1000 + Exercise) + "\n";
   }
+  return PaddedWithComments(File, Bytes);
+}
+
+std::string PaddedWithComments(std::string File, long Bytes) {
+  if (!File.empty() && File.back() != '\n') File += '\n';
   while (static_cast<long>(File.size()) < Bytes) {
     const std::size_t Room = static_cast<std::size_t>(Bytes) - File.size();
     File += "#" + std::string(std::min<std::size_t>(Room, 80) - 1, '-');

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 
 #include "catalogue.h"
 #include "exercise_file_reader.h"
@@ -13,9 +14,9 @@
 bool UseExercisesOf(const std::string& Named, drill::TLanguage Language) {
   const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
   if (Path.empty()) return true;
-  const drill::TExerciseFile File =
+  drill::TExerciseFile File =
       ReadExerciseFileAt(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named);
-  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return true;
   const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
   std::fputs(Report.c_str(), stderr);

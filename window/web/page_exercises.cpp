@@ -2,6 +2,7 @@
 #include "page_exercises.h"
 
 #include <array>
+#include <utility>
 
 #include "catalogue.h"
 #include "exercise_file.h"
@@ -24,7 +25,7 @@ std::optional<TPageRefusal> UsePageExercises() {
     drill_page_copy_exercise_file(Bytes.data());
     File = drill::ReadExerciseFile(Bytes, Origin);
   }
-  if (File.Set) drill::UseExercises(*File.Set);
+  if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return std::nullopt;
   const drill::TLanguage Language = drill_page_english() ? drill::TLanguage::English : drill::TLanguage::Russian;
   return TPageRefusal{drill::exercise_text::RefusalHeading(Language),

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue.h"
@@ -31,8 +32,8 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
 
 // The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
 // none); the set is put in use.
-int RefuseOrUse(const drill::TExerciseFile& File, const std::string& Name, TLanguage Language) {
-  if (File.Set) drill::UseExercises(*File.Set);
+int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
+  if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return 0;
   return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
                     drill::exercise_text::FaultReport(Language, Name, File.Faults),
