@@ -3,9 +3,6 @@
 """Plays a run of the page in a real browser with the real Orca listening, and checks what Orca says at every step.
 
 Usage: speak_the_page.py chromium|firefox SITE [LOG_COPY]
-Not yet in CTest: in Firefox Orca does not always say the first cell at the start (it takes the grid's focus before
-the load it was told of first when it is behind with the browser's events), nor always a key's effect on a cell
-written before (the new cell's focus is not always told).
 The test build of the page (SITE) is served on 127.0.0.1 and opened in the browser under Xvfb, with its
 accessibility on; puppeteer-core opens it and reads the grid and the hidden characters, and the keys are real X keys
 (xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
@@ -15,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from listening import Listening, character, expect, in_order, play_in_own_session, position  # noqa: E402
+from listening import Listening, character, expect, in_order, play_in_own_session, position, says  # noqa: E402
 from desktop_session import CAPTION, wait_for  # noqa: E402
 from browser import Browser, Server  # noqa: E402
 
@@ -25,6 +22,11 @@ CORRECT, WRONG = "Правильно !", "Ошибка !!"
 def ends_in(text):
     """An utterance that ends in the text: Orca may say a region's description before it."""
     return lambda utterance: utterance.rstrip(".").endswith(text)
+
+
+def told(shown, row, col):
+    """What the page tells of a key on the current cell: the character the cell shows now, then its place."""
+    return lambda utterance: says(utterance, f"{shown}, {position(row, col).rstrip('.')}")
 
 
 def holds(*lines):
@@ -48,7 +50,7 @@ class PageRun(Listening):
 
     def cells(self):
         return self.browser.js('''
-            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell[id]'), (c) => c.textContent);
+            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell'), (c) => c.textContent);
             return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
 
     def answer(self, col, row):
@@ -92,11 +94,8 @@ def play_the_page(run):
     statement = run.statement()
     heard = run.step("start", [], holds(*statement), timeout=30, since=since)
     cells = run.cells()
-    # Orca names the table as the focus enters it from elsewhere in the page, which it does not always see. When
-    # it is behind with Firefox's events, it takes the grid's focus before the load it was told of first, and then
-    # says only "Focus mode": the first cell is not always said there.
-    first_cell = [lambda u: character(u) == cells[0][0], position(0, 0)] if run.browser.kind == "chromium" else []
-    expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", *first_cell, holds(*statement)),
+    expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", lambda u: character(u) == cells[0][0],
+                    position(0, 0), holds(*statement)),
            "start", heard, "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))
@@ -111,17 +110,13 @@ def play_the_page(run):
         run.move_to(at, row, col)
         at = (row, col)
         right = run.answer(col, row)
-        heard = run.step("the right key", [], position(row, col), typed=right, record=row == lines[1])
-        expect(in_order(heard, lambda u: character(u) == right, position(row, col)), "the right key", heard,
-               "the restored character is not said before its place")
+        run.step("the right key", [], told(right, row, col), typed=right, record=row == lines[1])
     run.step("Ctrl+Home", ["ctrl+Home"], position(0, 0), record=False)
     visible = blank + 1 if blank < 6 else blank - 1
     run.move_to((0, 0), 0, visible)
-    heard = run.step("a wrong key", ["9"], position(0, visible))
-    expect(in_order(heard, "_", position(0, visible)), "a wrong key", heard, "the blank shown is not said")
-    heard = run.step("a wrong key on \"_\"", ["9"], position(0, visible))
-    expect(in_order(heard, "_", position(0, visible)), "a wrong key on \"_\"", heard,
-           "the blank shown again is not said")
+    run.step("a wrong key", ["9"], told("_", 0, visible))
+    for again in ("a wrong key on \"_\"", "a third wrong key"):
+        run.step(again, ["9"], told("_", 0, visible))
     run.move_to((0, visible), 0, blank)
     # Ignored keys say nothing but Orca's echo of the key: everything up to the right key's echo is echo.
     hidden = run.answer(blank, 0)
@@ -130,8 +125,8 @@ def play_the_page(run):
     echo_of_right = heard.index(hidden + " ")
     expect(set(heard[:echo_of_right]) <= {"я ", "space ", "left shift ", "Z "}, "ignored keys", heard,
            "an ignored key said more than its echo")
-    expect(in_order(heard[echo_of_right:], lambda u: character(u) == hidden, position(0, blank), ends_in(CORRECT)),
-           "the right key", heard, "not the restored character, its place, then the verdict")
+    expect(in_order(heard[echo_of_right:], told(hidden, 0, blank), ends_in(CORRECT)),
+           "the right key", heard, "not the restored character and its place, then the verdict")
     heard = run.step("the right key again in the pause: the verdict again", [hidden], ends_in(CORRECT))
     said_verdict = len(run.orca.utterances())
 

@@ -61,9 +61,17 @@ class AccessibilityTree(PageTest):
         col, row = self.blanks()[0]
         self.go_to(col, row)
         self.assertEqual(self.current_cell()[0], '_')
+        # A key's effect is told as the current cell's description: its character, then its place.
+        place = 'строка %d, столбец %d' % (row + 1, col + 1)
+        self.browser.type('9')
+        self.assertEqual(self.current_cell(), ('_', '_, ' + place))
         self.browser.type(self.answer(col, row))
-        self.assertEqual(self.current_cell(),
-                         (self.answer(col, row), 'строка %d, столбец %d' % (row + 1, col + 1)))
+        self.assertEqual(self.current_cell(), (self.answer(col, row), self.answer(col, row) + ', ' + place))
+        # Once the focus has gone on, the cell is its place alone again.
+        self.browser.key('ArrowRight')
+        self.browser.wait_until(lambda: self.browser.js(
+            'return document.getElementById(arguments[0]).getAttribute("aria-description")',
+            'cell-%d-%d' % (col, row)) == place, 'the left cell told its place alone')
 
     def test_the_labels_the_program_writes_are_two_live_regions(self):
         # The statement's lines (the result's at the end) are one region and one text, the verdict the other.

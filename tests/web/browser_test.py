@@ -48,7 +48,7 @@ class TheRealSite(PageTest):
             tasks = set()
             for _ in range(3):
                 browser.open(self.server.url + 'index.html')
-                tasks.add(browser.js('return Array.from(document.querySelectorAll(".cell[id]"), (c) => c.textContent)'
+                tasks.add(browser.js('return Array.from(document.querySelectorAll(".cell"), (c) => c.textContent)'
                                      '.join("")'))
             self.assertFalse(browser.js('return typeof Module._drill_test_answer !== "undefined"'),
                              'the test hook is in the page')
@@ -102,7 +102,7 @@ class FirstVisit(unittest.TestCase):
         self.browser.call('reload')
         self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
                                 'the page is up offline')
-        cells = self.browser.js('return Array.from(document.querySelectorAll(".cell[id]"), (c) => c.textContent)')
+        cells = self.browser.js('return Array.from(document.querySelectorAll(".cell"), (c) => c.textContent)')
         self.assertIn('_', cells)
 
 

@@ -36,7 +36,7 @@ class PageTest(unittest.TestCase):
     def cells(self):
         """The grid's 20 rows of 40 cells, as texts."""
         return self.browser.js('''
-            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell[id]'), (c) => c.textContent);
+            const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell'), (c) => c.textContent);
             return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
 
     def text(self, control):

@@ -89,8 +89,7 @@ Module.drillPage = (function () {
         // Only the engine writes a cell: under the grid's edit context a cell is not editable text, which a screen
         // reader would follow as the student's typing rather than read.
         cell.contentEditable = 'false';
-        cell.setAttribute('aria-description',
-          control.rowWord + ' ' + (row + 1) + control.positionSeparator + control.columnWord + ' ' + (col + 1));
+        cell.setAttribute('aria-description', placeOf(cells.length));
         line.appendChild(cell);
         cells.push(cell);
       }
@@ -312,11 +311,10 @@ Module.drillPage = (function () {
     if (newGrid) {
       replaceView();
     } else {
-      // The current cell a key wrote changes only as the new cell takes its place, with its text.
-      if (typedOnCurrent) renewCurrentCell(cellTexts.get(current));
       cellTexts.forEach((text, index) => {
         if (cells[index].textContent !== text) cells[index].textContent = text;
       });
+      if (typedOnCurrent) tellCurrentCell();
     }
     cellTexts.clear();
     typedOnCurrent = false;
@@ -337,7 +335,10 @@ Module.drillPage = (function () {
   // than cell by cell, which would flood a screen reader with hundreds of changes.
   function replaceView() {
     const view = gridView.cloneNode(true);
-    cells = Array.from(view.querySelectorAll('.cell[id]'));
+    const told = cells.indexOf(toldCell);
+    cells = Array.from(view.querySelectorAll('.cell'));
+    if (told >= 0) cells[told].setAttribute('aria-description', placeOf(told));
+    toldCell = null;
     cellTexts.forEach((text, index) => { cells[index].textContent = text; });
     grid.replaceChild(view, gridView);
     gridView = view;
@@ -346,20 +347,37 @@ Module.drillPage = (function () {
     if (current >= 0) grid.setAttribute('aria-activedescendant', cells[current].id);
   }
 
-  // A screen reader reads a cell as the grid's current cell changes, not as its text does: what a key did to the
-  // current cell, even a "_" left on a "_", is told by a new cell taking its place.
-  // The old cell goes only once the reader has followed the focus to the new one: a reader that sees the cell it is
-  // on go first looks for another place to be on, and then takes the new cell for one it is on already.
-  function renewCurrentCell(text) {
-    const old = cells[current];
-    const fresh = old.cloneNode(false);
-    fresh.textContent = text;
-    old.removeAttribute('id');
-    old.classList.add('retired');
-    old.after(fresh);
-    cells[current] = fresh;
-    grid.setAttribute('aria-activedescendant', fresh.id);
-    afterFrames(() => old.remove());
+  // A screen reader reads a cell as the grid's current cell changes, and ignores a cell's change of text; it speaks
+  // a change of the focused object's description. What a key did to the current cell, even a "_" left on a "_", is
+  // told so: the cell's description becomes its character and place until the focus goes on. A browser tells only
+  // a change, so the same words again end in a full stop, or lose it: read out the same; and Firefox tells the
+  // focused cell's new description only with its text written anew.
+  let toldCell = null;
+
+  function placeOf(index) {
+    const data = layout.controls[gridIndex];
+    return data.rowWord + ' ' + (Math.floor(index / data.cols) + 1) + data.positionSeparator + data.columnWord + ' ' +
+      (index % data.cols + 1);
+  }
+
+  function tellCurrentCell() {
+    const cell = cells[current];
+    const words = cell.textContent + layout.controls[gridIndex].positionSeparator + placeOf(current);
+    const before = cell.getAttribute('aria-description');
+    if (before === words || before === words + '.') cell.textContent = cell.textContent;
+    cell.setAttribute('aria-description', before === words ? words + '.' : words);
+    toldCell = cell;
+  }
+
+  // The cell told last has its place alone again once the focus has gone on from it.
+  function untellLeftCell() {
+    const cell = toldCell;
+    if (!cell || cell === cells[current]) return;
+    toldCell = null;
+    afterFrames(() => {
+      const index = cells.indexOf(cell);
+      if (index >= 0 && index !== current) cell.setAttribute('aria-description', placeOf(index));
+    });
   }
 
   // A region's labels as the engine left them. A screen reader hears a region when its content is replaced, once for
@@ -427,6 +445,7 @@ Module.drillPage = (function () {
       current = index;
       cells[current].setAttribute('aria-selected', 'true');
       grid.setAttribute('aria-activedescendant', cells[current].id);
+      untellLeftCell();
     }
     gridView.style.transform = 'translate(' + -leftCol * data.colWidth + 'px,' + -topRow * data.rowHeight + 'px)';
   }
