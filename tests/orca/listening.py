@@ -15,6 +15,12 @@ def position(row, col):
     return f"строка {row + 1}, столбец {col + 1}."
 
 
+def at_place(row, col):
+    """The place of a cell, said alone or after what the cell holds ("пробел, строка 1, столбец 8")."""
+    place = position(row, col).rstrip(".")
+    return lambda utterance: utterance.rstrip(".") == place or utterance.rstrip(".").endswith(", " + place)
+
+
 def says(utterance, text):
     """Orca ends a sentence that has no full stop with one."""
     return utterance in (text, text + ".")
@@ -81,7 +87,7 @@ class Listening:
             else:
                 at_col += 1 if col > at_col else -1
                 key = "Right" if col > start[1] else "Left"
-            self.step("a move", [key], position(at_row, at_col), record=False)
+            self.step("a move", [key], at_place(at_row, at_col), record=False)
 
 
 # Exit status of a run in which speech-dispatcher crashed, which says nothing about the program.

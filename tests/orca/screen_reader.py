@@ -7,7 +7,8 @@ import time
 
 from desktop_session import wait_for
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{'established'.*)?$", re.M)
+# An utterance may hold line breaks: the lines of one live region.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{'established'[^\n]*)?$", re.M | re.S)
 
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"

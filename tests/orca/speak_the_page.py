@@ -8,6 +8,7 @@ accessibility on; puppeteer-core opens it and reads the grid and the hidden char
 (xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -30,16 +31,9 @@ def told(shown, row, col):
 
 
 def holds(*lines):
-    """One utterance that holds the lines in their order: the statement, or the result."""
-    def test(utterance):
-        at = 0
-        for line in lines:
-            at = utterance.find(line, at)
-            if at < 0:
-                return False
-            at += len(line)
-        return True
-    return test
+    """One utterance of the lines in their order, apart: the statement, or the result."""
+    return lambda utterance: re.fullmatch(r"\s+".join(re.escape(line.strip()) for line in lines) + r"\.?",
+                                          utterance.strip()) is not None
 
 
 class PageRun(Listening):
@@ -102,9 +96,13 @@ def play_the_page(run):
     expect(in_order(heard, lambda u: character(u) == cells[0][1], position(0, 1)), "a move", heard,
            "the new cell's character is not said before its place")
 
+    space = cells[0].index(" ")
+    run.move_to((0, 1), 0, space - 1)
+    run.step("a move to the space", ["Right"], told("пробел", 0, space))
+
     # The other lines first, each blank found in the page; the first line's blank is restored last.
     lines = [row for row in range(20) if any(cells[row])]
-    at = (0, 1)
+    at = (0, space)
     for row in lines[1:]:
         col = cells[row].index("_")
         run.move_to(at, row, col)

@@ -56,8 +56,10 @@ class AccessibilityTree(PageTest):
         self.browser.key('ArrowRight')
         self.browser.key('ArrowRight')
         self.assertEqual(self.current_cell(), (self.cells()[0][2], 'строка 1, столбец 3'))
+        # The second line is indented: a space is described by its word first, where its blank text would be said
+        # as nothing.
         self.browser.key('ArrowDown')
-        self.assertEqual(self.current_cell()[1], 'строка 2, столбец 3')
+        self.assertEqual(self.current_cell()[1], 'пробел, строка 2, столбец 3')
         col, row = self.blanks()[0]
         self.go_to(col, row)
         self.assertEqual(self.current_cell()[0], '_')

@@ -52,7 +52,8 @@ std::string LayoutJson() {
               Field("colWidth", layout::GridColWidth), Field("rowHeight", layout::GridRowHeight),
               Field("accessibleName", Quoted(layout::GridAccessibleName)),
               Field("rowWord", Quoted(layout::GridRowWord)), Field("columnWord", Quoted(layout::GridColumnWord)),
-              Field("positionSeparator", Quoted(layout::GridPositionSeparator))}),
+              Field("positionSeparator", Quoted(layout::GridPositionSeparator)),
+              Field("spaceName", Quoted(layout::GridSpaceName))}),
       Object({Named("Memo1", layout::MemoBounds, layout::FormFont), Field("lines", HelpLines()),
               Field("accessibleName", Quoted(layout::HelpMenuCaption))}),
   });

@@ -188,9 +188,12 @@ Module.drillPage = (function () {
         return;
       }
       if (!region.element) client.appendChild(makeLiveRegion(region, control.description));
-      // Several labels read as one text, which a screen reader is told as one: they are no objects of their own.
+      // Several labels read as one text, which a screen reader is told as one: they are no objects of their own,
+      // and a line break between them keeps the last word of a line from running into the first of the next.
+      const box = region.element.firstChild;
       if (region.labels.length > 1) element.setAttribute('role', 'none');
-      region.element.firstChild.appendChild(element);
+      if (box.childElementCount) box.appendChild(document.createElement('br'));
+      box.appendChild(element);
     });
     document.body.appendChild(makeMenu(data.menuCaption, data.font));
     document.body.appendChild(client);
@@ -312,7 +315,7 @@ Module.drillPage = (function () {
       replaceView();
     } else {
       cellTexts.forEach((text, index) => {
-        if (cells[index].textContent !== text) cells[index].textContent = text;
+        if (cells[index].textContent !== text) writeCell(index, text);
       });
       if (typedOnCurrent) tellCurrentCell();
     }
@@ -337,9 +340,9 @@ Module.drillPage = (function () {
     const view = gridView.cloneNode(true);
     const told = cells.indexOf(toldCell);
     cells = Array.from(view.querySelectorAll('.cell'));
-    if (told >= 0) cells[told].setAttribute('aria-description', placeOf(told));
+    if (told >= 0) cells[told].setAttribute('aria-description', restingWords(told));
     toldCell = null;
-    cellTexts.forEach((text, index) => { cells[index].textContent = text; });
+    cellTexts.forEach((text, index) => writeCell(index, text));
     grid.replaceChild(view, gridView);
     gridView = view;
     // The current cell is a new one: the grid names it anew, from no cell at all, or a browser keeps the old one.
@@ -353,6 +356,18 @@ Module.drillPage = (function () {
   // a change, so the same words again end in a full stop, or lose it: read out the same; and Firefox tells the
   // focused cell's new description only with its text written anew.
   let toldCell = null;
+
+  function writeCell(index, text) {
+    cells[index].textContent = text;
+    cells[index].setAttribute('aria-description', restingWords(index));
+  }
+
+  // A cell's description is its place; a space's begins with its word, since a reader says a cell's blank text as
+  // nothing.
+  function restingWords(index) {
+    const data = layout.controls[gridIndex];
+    return (cells[index].textContent === ' ' ? data.spaceName + data.positionSeparator : '') + placeOf(index);
+  }
 
   function placeOf(index) {
     const data = layout.controls[gridIndex];
@@ -369,14 +384,14 @@ Module.drillPage = (function () {
     toldCell = cell;
   }
 
-  // The cell told last has its place alone again once the focus has gone on from it.
+  // The cell told last has its own description again once the focus has gone on from it.
   function untellLeftCell() {
     const cell = toldCell;
     if (!cell || cell === cells[current]) return;
     toldCell = null;
     afterFrames(() => {
       const index = cells.indexOf(cell);
-      if (index >= 0 && index !== current) cell.setAttribute('aria-description', placeOf(index));
+      if (index >= 0 && index !== current) cell.setAttribute('aria-description', restingWords(index));
     });
   }
 
@@ -391,8 +406,9 @@ Module.drillPage = (function () {
     const again = region.labels.some((index) => changed.get(index));
     if (!again && region.labels.every((index, i) => controls[index].textContent === texts[i])) return;
     const box = region.element.firstChild.cloneNode(true);
+    const shown = box.querySelectorAll('.label');
     region.labels.forEach((index, i) => {
-      controls[index] = box.children[i];
+      controls[index] = shown[i];
       controls[index].textContent = texts[i];
     });
     region.element.replaceChild(box, region.element.firstChild);
