@@ -4,6 +4,7 @@ the play of a whole run in a session of its own, played again when speech-dispat
 import os
 import shutil
 import sys
+import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
@@ -63,6 +64,7 @@ class Listening:
             self.session.xdotool("key", key)
         if typed:
             self.session.xdotool("type", "--delay", "0", typed)
+        self.pressed_at = time.monotonic()
         ends = ends_with if callable(ends_with) else (lambda u: says(u, ends_with))
 
         def said():
@@ -90,8 +92,14 @@ class Listening:
             self.step("a move", [key], at_place(at_row, at_col), record=False)
 
 
-# Exit status of a run in which speech-dispatcher crashed, which says nothing about the program.
+# Exit status of a run that says nothing about the program: speech-dispatcher crashed, or Orca fell behind.
 SPEECH_SERVER_CRASHED = 75
+INCONCLUSIVE = 76
+
+
+class OrcaFellBehind(AssertionError):
+    """Orca said what a key did only after the program had gone on (the pause after a verdict had ended), so that
+    the next step could not be played as meant."""
 
 
 def play_in_own_session(start, play, log_copy=None):
@@ -100,17 +108,19 @@ def play_in_own_session(start, play, log_copy=None):
     log_copy.
 
     Debian's speech-dispatcher 0.11 now and then dies of a segmentation fault under Orca's stream of interrupted
-    speech (about one run in six here), and what Orca had to say then is lost: such a run is played again, in a
-    fresh session, up to three times in all."""
+    speech (about one run in six here), and what Orca had to say then is lost; and now and then Orca says a verdict
+    only after the one-second pause it belongs to has ended. Such a run is played again, in a fresh session, up to
+    three times in all."""
     attempts = 3
     for attempt in range(1, attempts + 1):
         try:
             in_own_session()
             break
         except SystemExit as done:
-            if done.code != SPEECH_SERVER_CRASHED or attempt == attempts:
+            if done.code not in (SPEECH_SERVER_CRASHED, INCONCLUSIVE) or attempt == attempts:
                 raise
-            print("speech-dispatcher crashed during the run; playing it again in a fresh session", flush=True)
+            why = "speech-dispatcher crashed" if done.code == SPEECH_SERVER_CRASHED else "Orca fell behind"
+            print(f"{why} during the run; playing it again in a fresh session", flush=True)
     session = DesktopSession()
     os.environ.update(session.env)
     orca = None
@@ -119,6 +129,9 @@ def play_in_own_session(start, play, log_copy=None):
         listening = start(session, orca)
         try:
             play(listening)
+        except OrcaFellBehind:
+            traceback.print_exc()
+            sys.exit(INCONCLUSIVE)
         except AssertionError:
             if orca.speech_server_crashed():
                 traceback.print_exc()

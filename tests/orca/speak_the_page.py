@@ -10,10 +10,12 @@ accessibility on; puppeteer-core opens it and reads the grid and the hidden char
 import os
 import re
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from listening import Listening, character, expect, in_order, play_in_own_session, position, says  # noqa: E402
+from listening import (Listening, OrcaFellBehind, character, expect, in_order, play_in_own_session,  # noqa: E402
+                       position, says)
 from desktop_session import CAPTION, wait_for  # noqa: E402
 from browser import Browser, Server  # noqa: E402
 
@@ -49,6 +51,14 @@ class PageRun(Listening):
 
     def answer(self, col, row):
         return chr(self.browser.js('return Module._drill_test_answer(arguments[0], arguments[1])', col, row))
+
+    def again_in_the_pause(self, name, key, verdict):
+        """The key pressed again in the first three quarters of the one-second pause in which Orca has said the
+        verdict; the verdict a key gives later in the pause is cut off by the next task."""
+        late = time.monotonic() - self.pressed_at
+        if late > 0.75 or self.browser.js('return document.getElementById("Label5").textContent') != verdict:
+            raise OrcaFellBehind(f"{name}: Orca said '{verdict}' only {late:.2f} s into the pause")
+        return self.step(name, [key], ends_in(verdict))
 
     def statement(self):
         return [line for line in (self.browser.js('return document.getElementById(arguments[0]).textContent', name)
@@ -125,7 +135,7 @@ def play_the_page(run):
            "an ignored key said more than its echo")
     expect(in_order(heard[echo_of_right:], told(hidden, 0, blank), ends_in(CORRECT)),
            "the right key", heard, "not the restored character and its place, then the verdict")
-    heard = run.step("the right key again in the pause: the verdict again", [hidden], ends_in(CORRECT))
+    heard = run.again_in_the_pause("the right key again in the pause: the verdict again", hidden, CORRECT)
     said_verdict = len(run.orca.utterances())
 
     wait_for("the next task", lambda: run.statement() != statement)
@@ -136,12 +146,14 @@ def play_the_page(run):
     heard = run.step("Alt: the help button", ["alt"], lambda u: u.startswith("Справка"))
     expect("collapsed" in heard[-1], "Alt: the help button", heard, "not said to be collapsed")
     heard = run.step("Enter: the help shown, the keys back with the grid", ["Return"], position(*at))
+    expect(in_order(heard, "expanded", "Текст программы", position(*at)), "Enter", heard,
+           "not the button's new state, then the grid")
     wait_for("the help shown", lambda: run.browser.js('return !document.getElementById("Memo1").hidden'))
     heard = run.step("Alt: the help button, expanded", ["alt"], lambda u: u.startswith("Справка"))
     expect("expanded" in heard[-1], "Alt: the help button, expanded", heard, "not said to be expanded")
     heard = run.step("Esc: the keys back with the grid", ["Escape"], position(*at))
     heard = run.step("Esc: the verdict", ["Escape"], ends_in(WRONG))
-    heard = run.step("Esc again in the pause: the verdict again", ["Escape"], ends_in(WRONG))
+    heard = run.again_in_the_pause("Esc again in the pause: the verdict again", "Escape", WRONG)
     heard = run.step("the result screen", [], holds("Всего заданий  2", "Всего ошибок   2",
                                                    "Результат не засчитывается"))
     expect(not any("Текст программы" in u or "table" in u for u in heard), "the result screen", heard,

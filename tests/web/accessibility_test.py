@@ -112,7 +112,8 @@ class AccessibilityTree(PageTest):
         self.assertEqual(value(node, 'name'), self.layout()['menuCaption'])
         self.browser.key('Enter')
         self.assertTrue(self.shown('Memo1'))
-        self.assertEqual(self.browser.js(focused), 'StringGrid1')
+        # The button keeps the focus while its new state is told on it, then the grid takes it.
+        self.browser.wait_until(lambda: self.browser.js(focused) == 'StringGrid1', 'the grid with the keyboard')
         self.browser.key('Alt')
         self.browser.key('Escape')
         self.assertEqual(self.browser.js(focused), 'StringGrid1')

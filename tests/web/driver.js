@@ -14,13 +14,10 @@ const BROWSERS = {
   chromium: {
     browser: 'chrome', executablePath: '/usr/bin/chromium',
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--disable-features=Translate', '--accept-lang=ru',
+      '--disable-sync', '--disable-features=Translate', '--lang=ru', '--accept-lang=ru',
       ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
       ...(headful ? ['--force-renderer-accessibility', '--window-position=0,0', `--window-size=${width},${height}`]
         : [])],
-    // In Russian, as a pupil's is (chromium-l10n): on Linux Chromium takes its language from the environment, not
-    // from --lang, and in another language it offers to translate the page, a prompt a screen reader reads out.
-    env: { LANGUAGE: 'ru' },
   },
   firefox: {
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
@@ -68,7 +65,7 @@ const commands = {
   async launch() {
     browser = await puppeteer.launch({
       ...BROWSERS[kind], protocol: 'webDriverBiDi', headless: !headful, protocolTimeout: 30000,
-      env: { ...process.env, ...BROWSERS[kind].env, ...(headful ? { GNOME_ACCESSIBILITY: '1' } : {}) },
+      env: headful ? { ...process.env, GNOME_ACCESSIBILITY: '1' } : process.env,
     });
     [page] = await browser.pages();
     await page.setViewport({ width, height });

@@ -160,9 +160,11 @@ Module.drillPage = (function () {
     menuItem.setAttribute('aria-expanded', 'false');
     // The keyboard stays with the grid: a click on the menu does not take the focus.
     menuItem.addEventListener('mousedown', (event) => event.preventDefault());
+    // The keyboard goes back to the grid once the button's new state has been told on the button: told after the
+    // focus has gone, Firefox has Orca say it out of place, after the grid.
     menuItem.addEventListener('click', () => {
       Module._drill_help_click();
-      focusGrid();
+      afterFrames(focusGrid);
     });
     menuItem.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') focusGrid();
@@ -411,6 +413,10 @@ Module.drillPage = (function () {
       controls[index] = shown[i];
       controls[index].textContent = texts[i];
     });
+    // Orca drops a region's text that is the same as the one it was told last, as a duplicate: a box ends in a
+    // line break, or not, by turns, so that a verdict given again is a new text.
+    if (box.lastChild.nodeName === 'BR') box.lastChild.remove();
+    else box.appendChild(document.createElement('br'));
     region.element.replaceChild(box, region.element.firstChild);
   }
 
