@@ -158,6 +158,7 @@ def play_the_page(run):
                                                    "Результат не засчитывается"))
     expect(not any("Текст программы" in u or "table" in u for u in heard), "the result screen", heard,
            "the hidden grid is announced")
+    expect(not any(WRONG in u for u in heard), "the result screen", heard, "the verdict taken away is said again")
 
 
 def main():

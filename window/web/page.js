@@ -413,10 +413,11 @@ Module.drillPage = (function () {
       controls[index] = shown[i];
       controls[index].textContent = texts[i];
     });
-    // Orca drops a region's text that is the same as the one it was told last, as a duplicate: a box ends in a
-    // line break, or not, by turns, so that a verdict given again is a new text.
+    // Orca drops a region's text that is the same as the one it was told last, as a duplicate: a box with text
+    // ends in a line break, or not, by turns, so that a verdict given again is a new text. An empty box has none,
+    // which Orca would take for news.
     if (box.lastChild.nodeName === 'BR') box.lastChild.remove();
-    else box.appendChild(document.createElement('br'));
+    else if (texts.some((text) => text)) box.appendChild(document.createElement('br'));
     region.element.replaceChild(box, region.element.firstChild);
   }
 
