@@ -340,11 +340,10 @@ Module.drillPage = (function () {
   // than cell by cell, which would flood a screen reader with hundreds of changes.
   function replaceView() {
     const view = gridView.cloneNode(true);
-    const told = cells.indexOf(toldCell);
     cells = Array.from(view.querySelectorAll('.cell'));
-    if (told >= 0) cells[told].setAttribute('aria-description', restingWords(told));
-    toldCell = null;
+    // Every cell is written, and so has its own description again.
     cellTexts.forEach((text, index) => writeCell(index, text));
+    toldCell = null;
     grid.replaceChild(view, gridView);
     gridView = view;
     // The current cell is a new one: the grid names it anew, from no cell at all, or a browser keeps the old one.
@@ -367,8 +366,13 @@ Module.drillPage = (function () {
   // A cell's description is its place; a space's begins with its word, since a reader says a cell's blank text as
   // nothing.
   function restingWords(index) {
-    const data = layout.controls[gridIndex];
-    return (cells[index].textContent === ' ' ? data.spaceName + data.positionSeparator : '') + placeOf(index);
+    const text = cells[index].textContent;
+    return text === ' ' ? spokenAt(layout.controls[gridIndex].spaceName, index) : placeOf(index);
+  }
+
+  // What a cell holds, then its place: "_, строка 1, столбец 7".
+  function spokenAt(what, index) {
+    return what + layout.controls[gridIndex].positionSeparator + placeOf(index);
   }
 
   function placeOf(index) {
@@ -379,7 +383,7 @@ Module.drillPage = (function () {
 
   function tellCurrentCell() {
     const cell = cells[current];
-    const words = cell.textContent + layout.controls[gridIndex].positionSeparator + placeOf(current);
+    const words = spokenAt(cell.textContent, current);
     const before = cell.getAttribute('aria-description');
     if (before === words || before === words + '.') cell.textContent = cell.textContent;
     cell.setAttribute('aria-description', before === words ? words + '.' : words);
