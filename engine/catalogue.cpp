@@ -57,7 +57,8 @@ bool TExercise::operator==(const TExercise& Other) const {
 }
 
 bool TExerciseSet::operator==(const TExerciseSet& Other) const {
-  return Topic == Other.Topic && TasksPerRun == Other.TasksPerRun && Exercises == Other.Exercises;
+  return Topic == Other.Topic && TasksPerRun == Other.TasksPerRun && Exercises == Other.Exercises &&
+         AskPupilName == Other.AskPupilName;
 }
 
 const TExerciseSet& BuiltInExercises() {

@@ -64,6 +64,8 @@ struct TExerciseSet {
   std::string Topic;  // Windows-1251
   int TasksPerRun = BuiltInTasksPerRun;
   std::vector<TExercise> Exercises;
+  // Whether the pupil's name is asked before the first task.
+  bool AskPupilName = false;
 
   bool operator==(const TExerciseSet& Other) const;
 };

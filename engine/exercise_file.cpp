@@ -80,13 +80,14 @@ struct TKeywordText {
   std::string Folded;
 };
 
-const std::array<TKeywordText, 5>& Keywords() {
-  static const std::array<TKeywordText, 5> Words = {{
+const std::array<TKeywordText, 6>& Keywords() {
+  static const std::array<TKeywordText, 6> Words = {{
       {TKeyword::Exercise, Windows1251FromUtf8("задание")},
       {TKeyword::Topic, Windows1251FromUtf8("тема")},
       {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе")},
       {TKeyword::Statement, Windows1251FromUtf8("условие")},
       {TKeyword::Program, Windows1251FromUtf8("программа")},
+      {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя")},
   }};
   return Words;
 }
@@ -122,6 +123,14 @@ TMarker MarkerOf(std::string_view Text) {
       return {TMarker::WithoutColon, Word.Keyword, {}};
   }
   return {};
+}
+
+// "да" or "нет" in any case; nothing for any other answer.
+std::optional<bool> YesOrNo(std::string_view Value) {
+  const std::string Answer = Folded(Value);
+  if (Answer == Windows1251FromUtf8("да")) return true;
+  if (Answer == Windows1251FromUtf8("нет")) return false;
+  return std::nullopt;
 }
 
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
@@ -189,6 +198,7 @@ class TParser {
       case TKeyword::TasksPerRun: return TakeTasksPerRun(Line.Number, Marker.Value);
       case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
       case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
+      case TKeyword::AskPupilName: return TakeAskPupilName(Line.Number, Marker.Value);
     }
   }
 
@@ -227,6 +237,14 @@ class TParser {
     if (Tasks < 1 || Tasks > MaxTasksPerRun) return Fault(TFault::TasksPerRunOutOfRange, Line, Tasks);
     Set.TasksPerRun = static_cast<int>(Tasks);
     TasksValid = true;
+  }
+
+  void TakeAskPupilName(int Line, const std::string& Value) {
+    if (AskPupilNameLine) return Fault(TFault::SecondAskPupilName, Line);
+    AskPupilNameLine = Line;
+    const std::optional<bool> Ask = YesOrNo(Value);
+    if (!Ask) return Fault(TFault::AskPupilNameNotYesOrNo, Line);
+    Set.AskPupilName = *Ask;
   }
 
   void TakeStatement(const TLine& Line, const std::string& Value) {
@@ -287,7 +305,7 @@ class TParser {
 
   TExerciseFile Result() {
     TExerciseFile File;
-    const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || !Faults.empty();
+    const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || AskPupilNameLine || !Faults.empty();
     if (Origin == TFileOrigin::Default && !SaidAnything) return File;
     if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
     if (ExerciseCount > 0 && (TasksValid || !TasksLine) && ExerciseCount < Set.TasksPerRun)
@@ -311,6 +329,7 @@ class TParser {
   int TopicLine = 0;
   int TasksLine = 0;
   bool TasksValid = false;
+  int AskPupilNameLine = 0;
 };
 
 TFault FaultOf(TTextFault Fault) {

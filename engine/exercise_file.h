@@ -68,9 +68,12 @@ enum class TFault {
   NothingToHide,
   NothingToHideInFirstSeven,
   BlankMarkInProgram,
+  // The line that asks for the pupil's name.
+  SecondAskPupilName,
+  AskPupilNameNotYesOrNo,
 };
 
-enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program };
+enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName };
 
 struct TFileFault {
   TFault Fault;

@@ -44,6 +44,7 @@ std::string KeywordText(TKeyword Keyword) {
     case TKeyword::TasksPerRun: return "Заданий в сеансе";
     case TKeyword::Statement: return "Условие";
     case TKeyword::Program: return "Программа";
+    case TKeyword::AskPupilName: return "Спрашивать имя";
   }
   return {};
 }
@@ -54,6 +55,13 @@ const std::string HideableRu =
 const std::string HideableEn =
     "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; "
     "< = > ? @";
+
+std::string AskPupilNameFaultText(TLanguage L, TFault Fault) {
+  if (Fault == TFault::SecondAskPupilName)
+    return Say(L, "спрашивать ли имя, уже сказано выше: оставьте одну строку «Спрашивать имя:»",
+               "whether to ask the name is said above already: keep one line 'Спрашивать имя:'");
+  return Say(L, "после «Спрашивать имя:» нужно «да» или «нет»", "'Спрашивать имя:' needs 'да' (yes) or 'нет' (no)");
+}
 
 std::string FaultText(TLanguage L, const TFileFault& F) {
   const std::string V = Number(F.Value);
@@ -205,6 +213,9 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::BlankMarkInProgram:
       return Say(L, "знак ^ в программе: им тренажёр отмечает скрытый символ, замените его",
                  "a ^ in the program: the drill marks the hidden character with it, replace it");
+    case TFault::SecondAskPupilName:
+    case TFault::AskPupilNameNotYesOrNo:
+      return AskPupilNameFaultText(L, F.Fault);
   }
   return {};
 }

@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "form_caption.h"
 #include "form_layout.h"
+#include "layout_style.h"
 #include "live_label.h"
 #include "pause_timer.h"
 #include "qt_text.h"
@@ -23,17 +24,6 @@ namespace layout = drill::layout;
 using drill::TControl;
 
 namespace {
-
-QColor ToColor(layout::TRgb Rgb) { return {Rgb.Red, Rgb.Green, Rgb.Blue}; }
-
-QFont ToFont(const layout::TFontSpec& Spec) {
-  QFont Font(QString::fromUtf8(Spec.Family));
-  Font.setPixelSize(Spec.PixelHeight);
-  // Every text of the window is Windows-1251, which the faces these names map to cover whole. Without merging, the
-  // toolkit does not gather fallback faces for every font and script, which cost a tenth of the start-up.
-  Font.setStyleStrategy(QFont::NoFontMerging);
-  return Font;
-}
 
 void SetColor(QWidget* Widget, QPalette::ColorRole Role, layout::TRgb Rgb) {
   QPalette Palette = Widget->palette();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Program start: shows Form1 and runs the event loop until the window is closed. The application object must exist.
+// Program start: where the set in use asks for the pupil's name, asks it first (kept as drill::PupilName(); closing
+// the question ends the program with 0 and no run), then shows Form1 and runs the event loop until the window is
+// closed. The application object must exist.
 int RunForm1();
