@@ -8,8 +8,11 @@
 #include "name_dialog.h"
 
 int RunForm1() {
-  if (drill::Exercises().AskPupilName && !AskPupilName()) return 0;
+  const bool Asked = drill::Exercises().AskPupilName;
+  if (Asked && !AskPupilName()) return 0;
   TForm1 Form1;
   Form1.show();
+  // The keyboard was the dialog's; where no window manager hands it on, the window takes it for the grid itself.
+  if (Asked) Form1.activateWindow();
   return QApplication::exec();
 }
