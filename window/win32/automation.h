@@ -9,6 +9,8 @@ namespace automation {
 
 constexpr const wchar_t* FormClass = L"TForm1";
 constexpr const wchar_t* GridClass = L"TStringGrid";
+// The dialog that asks the pupil's name before the first task, where the teacher's file wants it.
+constexpr const wchar_t* NameDialogClass = L"TNameDialog";
 
 // Control ids, as GetDlgCtrlID gives them; N1 is the menu command's id.
 constexpr int Label1Id = 101;
@@ -19,6 +21,9 @@ constexpr int Label5Id = 105;
 constexpr int StringGrid1Id = 106;
 constexpr int Memo1Id = 107;
 constexpr int N1Id = 201;
+// The name dialog's question (a static control) and its field (an edit control).
+constexpr int NameQuestionId = 301;
+constexpr int NameFieldId = 302;
 
 // The grid's messages, all answered without pointers so that they work from another process.
 // Returns the current cell as MAKELRESULT(column, row).

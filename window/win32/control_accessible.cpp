@@ -33,7 +33,7 @@ HRESULT TControlAccessible::get_accName(VARIANT Child, BSTR* Name) {
 HRESULT TControlAccessible::get_accValue(VARIANT Child, BSTR* Value) {
   if (Value) *Value = nullptr;
   if (const HRESULT Refused = Refusal(Value, Child)) return Refused;
-  if (!Speech.TextIsValue) return DISP_E_MEMBERNOTFOUND;
+  if (!Speech.TextIsValue && !Speech.Editable) return DISP_E_MEMBERNOTFOUND;
   return ReturnText(Text(), Value);
 }
 
@@ -54,6 +54,7 @@ HRESULT TControlAccessible::get_accState(VARIANT Child, VARIANT* State) {
   SetEmpty(State);
   if (const HRESULT Refused = Refusal(State, Child)) return Refused;
   long Flags = Speech.TextIsValue ? STATE_SYSTEM_READONLY : 0;
+  if (Speech.Editable) Flags = STATE_SYSTEM_FOCUSABLE | (GetFocus() == Window ? STATE_SYSTEM_FOCUSED : 0);
   // A label without a caption shows nothing.
   if (!IsWindowVisible(Window) || (!Speech.Name && GetWindowTextLengthW(Window) == 0)) Flags |= STATE_SYSTEM_INVISIBLE;
   SetLong(State, Flags);

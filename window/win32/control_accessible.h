@@ -3,7 +3,7 @@
 
 #include "accessible_object.h"
 
-// What a screen reader is told of a label or of the help, beyond what the system knows of a static or an edit.
+// What a screen reader is told of a label, the help or a field, beyond what the system knows of a static or an edit.
 struct TControlSpeech {
   long Role;
   // UTF-8; none for a label, which is named by its caption.
@@ -11,6 +11,8 @@ struct TControlSpeech {
   const char* Description;
   // The help offers its text as its value, as a read-only text field does.
   bool TextIsValue;
+  // A field the keyboard types into: focusable, and focused while it has the keyboard, its text its value.
+  bool Editable = false;
 };
 
 // A label or the help as MSAA presents it: a label is named by its caption, and an empty or hidden one is invisible,

@@ -9,7 +9,7 @@
 #include "label_announcer.h"
 #include "layout_color.h"
 #include "object_window_proc.h"
-#include "resource_ids.h"
+#include "program_icon.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -62,13 +62,8 @@ void TForm1::Register(HINSTANCE Instance) {
   Class.lpfnWndProc = ObjectWindowProc<TForm1>;
   Class.hInstance = Instance;
   Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  // The taskbar and Alt+Tab show the big icon, the title bar the small one; each is drawn at its own size.
-  const auto Icon = [Instance](int Width, int Height) {
-    return static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(PROGRAM_ICON_ID), IMAGE_ICON,
-                                         GetSystemMetrics(Width), GetSystemMetrics(Height), LR_DEFAULTCOLOR));
-  };
-  Class.hIcon = Icon(SM_CXICON, SM_CYICON);
-  Class.hIconSm = Icon(SM_CXSMICON, SM_CYSMICON);
+  Class.hIcon = ProgramIcon(Instance, false);
+  Class.hIconSm = ProgramIcon(Instance, true);
   Class.hbrBackground = nullptr;  // WM_ERASEBKGND paints the form's colour
   Class.lpszClassName = automation::FormClass;
   RegisterClassExW(&Class);

@@ -12,6 +12,7 @@
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
 #include "form1.h"
+#include "name_dialog.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -81,6 +82,8 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
       break;
   }
   if (const int Refused = UseExercises(Command.File, Language)) return Refused;
+  // Where the set asks for the pupil's name, a pupil who closes the question leaves without a run.
+  if (drill::Exercises().AskPupilName && !AskPupilName(Instance)) return 0;
   TForm1::Register(Instance);
   TForm1 Form1(Instance);
   if (!Form1.Handle()) return 1;
