@@ -80,11 +80,16 @@ TDrillProcess::~TDrillProcess() {
 
 void TDrillProcess::Close() {
   PostMessageW(FormWindow, WM_CLOSE, 0, 0);
+  const DWORD Code = ExitCode();
+  Check(Code == 0, "the program ended with exit code " + std::to_string(Code));
+}
+
+DWORD TDrillProcess::ExitCode() {
   Check(WaitForSingleObject(Process.hProcess, CloseTimeoutMs) == WAIT_OBJECT_0,
         "the program did not end within " + std::to_string(CloseTimeoutMs / 1000) + " s of closing its window");
-  DWORD ExitCode = 0;
-  GetExitCodeProcess(Process.hProcess, &ExitCode);
-  Check(ExitCode == 0, "the program ended with exit code " + std::to_string(ExitCode));
+  DWORD Code = 0;
+  GetExitCodeProcess(Process.hProcess, &Code);
+  return Code;
 }
 
 TDrillWindow::TDrillWindow(HWND Form, DWORD Thread) : Form(Form), Thread(Thread) {
@@ -190,12 +195,16 @@ void TDrillWindow::PressEscape() const {
 
 void TDrillWindow::ChooseHelp() const { SendMessageW(Form, WM_COMMAND, MAKEWPARAM(automation::N1Id, 0), 0); }
 
-void TDrillWindow::WaitUntil(const std::string& What, const std::function<bool()>& Condition, DWORD TimeoutMs) const {
+void WaitUntil(const std::string& What, const std::function<bool()>& Condition, DWORD TimeoutMs) {
   const ULONGLONG Deadline = GetTickCount64() + TimeoutMs;
   while (!Condition()) {
     Check(GetTickCount64() < Deadline, "timed out after " + std::to_string(TimeoutMs) + " ms waiting for " + What);
     Sleep(10);
   }
+}
+
+void TDrillWindow::WaitUntil(const std::string& What, const std::function<bool()>& Condition, DWORD TimeoutMs) const {
+  ::WaitUntil(What, Condition, TimeoutMs);
   // A sent message is handled between two events of the program, so after the one under way.
   SendMessageW(Form, WM_NULL, 0, 0);
 }

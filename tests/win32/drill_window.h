@@ -19,6 +19,10 @@ void Check(bool Condition, const std::string& Message);
 // Quoted for a message, with the code of every character outside ASCII, so that look-alike letters show.
 std::string Shown(const std::wstring& Text);
 
+// Waits until the condition holds, as it must within the time-out: what another process does is seen only as it
+// happens. Fails after the time-out.
+void WaitUntil(const std::string& What, const std::function<bool()>& Condition, DWORD TimeoutMs = 5000);
+
 struct TCell {
   int Col, Row;
   bool operator==(const TCell& Other) const { return Col == Other.Col && Row == Other.Row; }
@@ -38,8 +42,13 @@ class TDrillProcess {
 
   HWND Form() const { return FormWindow; }
   DWORD ThreadId() const { return FormThread; }
+  DWORD ProcessId() const { return Process.dwProcessId; }
+  // The program's window is another from now on, as the drill's is after the dialog that asks the pupil's name.
+  void Follow(HWND Window) { FormWindow = Window; }
   // Closes the window as its close box does; the program must then end with exit code 0.
   void Close();
+  // Waits for the program to end by itself, as it must within the time it has to close; its exit code.
+  DWORD ExitCode();
 
  private:
   PROCESS_INFORMATION Process{};

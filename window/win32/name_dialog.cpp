@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "name_dialog.h"
 
+#include <cwchar>
 #include <string>
 
 #include "automation.h"
@@ -32,10 +33,31 @@ std::u16string FieldTextOf(HWND Field) {
   return {Text.begin(), Text.end()};
 }
 
+// A single-line edit pastes the clipboard's first line alone; the field takes the whole text as a name, its line
+// breaks as spaces.
+void PasteAsName(HWND Field) {
+  if (!OpenClipboard(Field)) return;
+  std::u16string Text;
+  if (const HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* Units = static_cast<const wchar_t*>(GlobalLock(Data))) {
+      Text.assign(Units, Units + wcsnlen(Units, GlobalSize(Data) / sizeof(wchar_t)));
+      GlobalUnlock(Data);
+    }
+  }
+  CloseClipboard();
+  const std::u16string Kept = name::FieldText(Text, Text.size()).Text;
+  const std::wstring Wide(Kept.begin(), Kept.end());
+  SendMessageW(Field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide.c_str()));
+}
+
 // A key the field refuses types nothing, so that it neither moves the cursor nor replaces a selection; the
 // control keys (Backspace, Ctrl+V and the like) go on. Enter, Esc and Tab never reach the field as characters.
 LRESULT CALLBACK FieldProc(HWND Field, UINT Message, WPARAM WParam, LPARAM LParam) {
   const auto Original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Field, GWLP_USERDATA));
+  if (Message == WM_PASTE) {
+    PasteAsName(Field);
+    return 0;
+  }
   if (Message == WM_CHAR) {
     const auto Character = static_cast<char16_t>(WParam);
     const bool Control = Character < 0x20 && Character != u'\t' && Character != u'\r' && Character != u'\n' &&
