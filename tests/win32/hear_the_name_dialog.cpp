@@ -122,7 +122,8 @@ void HearTheDialog(TWinEventLog& Log, const TDialog& Dialog) {
 void AnswerWithKeys(const TDialog& Dialog) {
   std::printf("-- typing and pasting\n");
   Type(Dialog.Field, WideFromUtf8("Ив1ан@ов_ Пётр"));
-  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов Пётр"), "typed, the field holds " + Shown(ValueOf(Dialog.Field)));
+  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов Пётр"),
+         "typed, the field holds " + Shown(ValueOf(Dialog.Field)));
   Paste(Dialog.Field, WideFromUtf8("\tZoë\u00A0=1\r\n\U0001F600O'Neil"));
   Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов Пётр Zoë   ONeil"),
          "pasted, the field holds " + Shown(ValueOf(Dialog.Field)));
