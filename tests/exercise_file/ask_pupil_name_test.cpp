@@ -3,6 +3,7 @@
 // the teacher reads for what it does not.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct TAnswer {
   std::string File;
   bool Asks;
 };
+
+void PrintTo(const TAnswer& Answer, std::ostream* Out) {
+  *Out << (Answer.Asks ? "asks: " : "asks not: ") << Answer.File.substr(0, Answer.File.find('\n'));
+}
 
 class AskPupilNameLine : public ::testing::TestWithParam<TAnswer> {};
 
@@ -46,6 +51,8 @@ struct TBadLine {
   std::vector<std::string> Russian;
   std::vector<std::string> English;
 };
+
+void PrintTo(const TBadLine& Line, std::ostream* Out) { *Out << Line.Rule; }
 
 class BadAskPupilNameLine : public ::testing::TestWithParam<TBadLine> {};
 

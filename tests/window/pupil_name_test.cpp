@@ -2,8 +2,10 @@
 // What the name field takes as a pupil types or pastes, and the name taken from it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "charset.h"
 #include "pupil_name.h"
 
 namespace {
@@ -18,10 +20,11 @@ struct TEdit {
   std::size_t CursorAfter;
 };
 
+void PrintTo(const TEdit& Edit, std::ostream* Out) { *Out << Edit.What; }
+
 class NameField : public ::testing::TestWithParam<TEdit> {};
 
 TEST_P(NameField, KeepsOnlyWhatANameMayHold) {
-  SCOPED_TRACE(GetParam().What);
   const name::TFieldText Kept = name::FieldText(GetParam().Before, GetParam().Cursor);
   EXPECT_EQ(Kept.Text, GetParam().After);
   EXPECT_EQ(Kept.Cursor, GetParam().CursorAfter);
@@ -57,6 +60,12 @@ struct TTaken {
   std::u16string Field;
   std::string Name;
 };
+
+void PrintTo(const TTaken& Taken, std::ostream* Out) {
+  *Out << '[';
+  for (const char16_t Unit : Taken.Field) *Out << (Unit == u'\t' ? std::string("\\t") : drill::Utf8Of(Unit));
+  *Out << ']';
+}
 
 class TakenName : public ::testing::TestWithParam<TTaken> {};
 
