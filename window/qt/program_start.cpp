@@ -4,9 +4,11 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "who.h"
 
-int RunForm1() {
+int RunForm1(std::optional<drill::results::TResultsPlace> Results) {
   TForm1 Form1;
+  if (Results) Form1.KeepResults(std::move(*Results), drill::results::WhoRunsThis());
   Form1.show();
   return QApplication::exec();
 }

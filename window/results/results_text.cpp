@@ -44,11 +44,12 @@ std::string ClassTableSummary(const TClassTable& Table, const std::string& Table
   if (Table.Runs == 0)
     Text = Say(L, "Записей нет.", "No records.");
   else
-    Text = Say(L,
-               "Таблица " + TablePath + ": " + RussianCount(Table.Runs, "сеанс", "сеанса", "сеансов") + " " +
+    Text = (TablePath.empty() ? "" : Say(L, "Таблица ", "Table ") + TablePath + ": ") +
+           Say(L,
+               RussianCount(Table.Runs, "сеанс", "сеанса", "сеансов") + " " +
                    RussianCount(Table.Pupils, "ученика", "учеников", "учеников") + ", с " + Table.From + " по " +
                    Table.To + ".",
-               "Table " + TablePath + ": " + EnglishCount(Table.Runs, "run", "runs") + " of " +
+               EnglishCount(Table.Runs, "run", "runs") + " of " +
                    EnglishCount(Table.Pupils, "pupil", "pupils") + ", from " + Table.From + " to " + Table.To + ".");
   Text += "\n";
   for (const TSkipped& Skipped : Table.Skipped)
