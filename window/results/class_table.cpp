@@ -58,13 +58,13 @@ std::vector<std::string> RecordLine(const TRecordFile& File, TLanguage Language,
     return {};
   }
   if (Lines->size() != 2) {
-    Why = Say(Language, "в записи " + std::to_string(Lines->size() - 1) + " строк данных вместо одной",
+    Why = Say(Language, "строк данных в записи " + std::to_string(Lines->size() - 1) + ", а не одна",
               "the record has " + std::to_string(Lines->size() - 1) + " lines of data instead of one");
     return {};
   }
   if (Lines->back().size() != Header.size()) {
     Why = Say(Language,
-              "в строке данных " + std::to_string(Lines->back().size()) + " полей вместо " +
+              "полей в строке данных " + std::to_string(Lines->back().size()) + ", а в заголовке " +
                   std::to_string(Header.size()),
               "its line of data has " + std::to_string(Lines->back().size()) + " fields instead of " +
                   std::to_string(Header.size()));
