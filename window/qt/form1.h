@@ -38,7 +38,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   void SetTimer1Enabled(bool Enabled) override;
 
   // Each run leaves a record in the place: once the result is on screen, or marked unfinished when the window
-  // closes or the session ends before. Before the window is shown.
+  // closes or the session ends before. Before the run ends.
   void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry = {});
 
  protected:
