@@ -24,7 +24,7 @@ TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TL
     Answer.Said = ClassTableSummary(Table, {}, Language);
     return Answer;
   }
-  if (const TFolderError Error = ReplaceFile(Folder, ClassTableName, ClassTableText(Table));
+  if (const TFolderError Error = WriteOverFile(Folder, ClassTableName, ClassTableText(Table));
       Error.Fault != TFolderFault::None) {
     Answer.ExitCode = 1;
     Answer.Said = ClassTableFailure(Error, Folder, Language) + "\n";

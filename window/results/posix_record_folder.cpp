@@ -101,7 +101,7 @@ TFolderError ReadFolder(const std::string& Path, std::vector<TRecordFile>& Files
   return {};
 }
 
-TFolderError ReplaceFile(const std::string& Path, const std::string& Name, std::string_view Bytes) {
+TFolderError WriteOverFile(const std::string& Path, const std::string& Name, std::string_view Bytes) {
   const std::string Temporary = "~" + Name + ".tmp";
   TPosixFolder Folder(Path);
   Folder.Remove(Temporary);

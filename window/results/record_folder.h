@@ -36,6 +36,6 @@ std::shared_ptr<TRecordFolder> RecordFolderAt(const std::string& Path);
 // cannot be listed.
 TFolderError ReadFolder(const std::string& Path, std::vector<TRecordFile>& Files);
 // Writes the file Name in the folder at Path, replacing the one there: the class table, which is made anew.
-TFolderError ReplaceFile(const std::string& Path, const std::string& Name, std::string_view Bytes);
+TFolderError WriteOverFile(const std::string& Path, const std::string& Name, std::string_view Bytes);
 
 }  // namespace drill::results

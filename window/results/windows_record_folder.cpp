@@ -112,7 +112,7 @@ TFolderError ReadFolder(const std::string& Path, std::vector<TRecordFile>& Files
   return {};
 }
 
-TFolderError ReplaceFile(const std::string& Path, const std::string& Name, std::string_view Bytes) {
+TFolderError WriteOverFile(const std::string& Path, const std::string& Name, std::string_view Bytes) {
   TWindowsFolder Folder(Path);
   const std::string Temporary = "~" + Name + ".tmp";
   Folder.Remove(Temporary);

@@ -18,6 +18,8 @@ constexpr int Label4Id = 104;
 constexpr int Label5Id = 105;
 constexpr int StringGrid1Id = 106;
 constexpr int Memo1Id = 107;
+// The result screen's line of a record that could not be saved.
+constexpr int NotSavedId = 108;
 constexpr int N1Id = 201;
 
 // The grid's messages, all answered without pointers so that they work from another process.

@@ -2,16 +2,22 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue.h"
+#include "charset.h"
+#include "class_table_command.h"
 #include "command_line.h"
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
 #include "form1.h"
+#include "record_folder.h"
+#include "results_folder_path.h"
+#include "who.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -30,10 +36,24 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
   return ExitCode;
 }
 
+// Where the runs' records go, when the file names a folder for them.
+std::optional<drill::results::TResultsPlace> Results;
+
+std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of("\\/") + 1); }
+
 // The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
-// none); the set is put in use.
+// none); the set is put in use, and the results folder it names.
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
+  // A default file may name the results folder alone, for the built-in five.
+  const bool OwnSet = File.Set.has_value();
   if (File.Set) drill::UseExercises(std::move(*File.Set));
+  if (!File.ResultsFolder.empty()) {
+    const std::string Folder = drill::results::ResultsFolderPath(Name, File.ResultsFolder);
+    Results = drill::results::TResultsPlace{
+        Folder, drill::results::RecordFolderAt(Folder),
+        {drill::Utf8FromWindows1251(drill::Exercises().Topic), OwnSet ? BaseName(Name) : "",
+         OwnSet ? File.Fingerprint : ""}};
+  }
   if (File.Faults.empty()) return 0;
   return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
                     drill::exercise_text::FaultReport(Language, Name, File.Faults),
@@ -45,6 +65,25 @@ int CheckFile(const std::string& Name, TLanguage Language) {
   const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
   if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
   return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
+}
+
+// --results FOLDER: the class table written beside the records and opened in the program the system opens .csv
+// files with; --stdout has no console here, so the table comes as the same file.
+int MakeClassTable(const std::string& Folder, TLanguage Language) {
+  const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, false, Language);
+  const int Code = Answer(Table.Said, Table.ExitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR, Table.ExitCode);
+  if (Table.ExitCode != 0) return Code;
+  // shell32 is loaded by name: the program imports only what every Windows has loaded anyway.
+  using TShellExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+  if (const HMODULE Shell = LoadLibraryW(L"shell32.dll"))
+    if (const auto Open = reinterpret_cast<TShellExecute>(reinterpret_cast<void*>(GetProcAddress(Shell, "ShellExecuteW"))))
+      Open(nullptr, L"open", WideFromUtf8(Table.TablePath.c_str()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return Code;
+}
+
+bool IsFolder(const std::string& Path) {
+  const DWORD Attributes = GetFileAttributesW(WideFromUtf8(Path.c_str()).c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 text::TCommand CommandLine(TLanguage Language) {
@@ -67,7 +106,10 @@ int UseExercises(const std::string& Named, TLanguage Language) {
 
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
   const TLanguage Language = UserLanguage();
-  const text::TCommand Command = CommandLine(Language);
+  text::TCommand Command = CommandLine(Language);
+  // A folder dropped onto the program in Explorer arrives as its one argument: the records' folder.
+  if (Command.Action == TAction::Window && !Command.File.empty() && IsFolder(Command.File))
+    Command.Action = TAction::Results;
   switch (Command.Action) {
     case TAction::Help:
       return Answer(text::UsageText(Language) + text::WindowsDefaultFileText(Language), MB_ICONINFORMATION, 0);
@@ -75,6 +117,8 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
       return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
     case TAction::Check:
       return CheckFile(Command.File, Language);
+    case TAction::Results:
+      return MakeClassTable(Command.File, Language);
     case TAction::Refuse:
       return Answer(Command.Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
     case TAction::Window:
@@ -84,6 +128,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
   TForm1::Register(Instance);
   TForm1 Form1(Instance);
   if (!Form1.Handle()) return 1;
+  if (Results) Form1.KeepResults(std::move(*Results), drill::results::WhoRunsThis());
   Form1.Show();
   MSG Message;
   while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
