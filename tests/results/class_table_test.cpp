@@ -7,6 +7,7 @@
 #include "charset.h"
 #include "csv_text.h"
 #include "practice_run.h"
+#include "results_text.h"
 #include "run_record.h"
 
 namespace {
@@ -104,6 +105,28 @@ TEST(ClassTable, OfAFolderWithoutRecordsIsAHeader) {
   const TClassTable Table = ClassTableOf({}, drill::TLanguage::English);
   EXPECT_EQ(Table.Lines.size(), 1u);
   EXPECT_EQ(Table.Runs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClassTableSummary, CountsRunsAndPupilsAndNamesWhatWasSkipped) {
+  TClassTable Table;
+  Table.Runs = 21;
+  Table.Pupils = 3;
+  Table.From = "2026-12-19 08:05:09";
+  Table.To = "2026-12-20 09:00:00";
+  Table.Skipped = {{"x.csv", "запись оборвана посреди поля в кавычках"}};
+  EXPECT_EQ(ClassTableSummary(Table, "/srv/итоги/итоги-класса.csv", drill::TLanguage::Russian),
+            "Таблица /srv/итоги/итоги-класса.csv: 21 сеанс, 3 ученика, с 2026-12-19 08:05:09 по 2026-12-20 09:00:00.\n"
+            "Пропущен файл x.csv: запись оборвана посреди поля в кавычках.\n");
+  Table.Runs = 12;
+  Table.Pupils = 1;
+  Table.Skipped.clear();
+  EXPECT_EQ(ClassTableSummary(Table, "t.csv", drill::TLanguage::English),
+            "Table t.csv: 12 runs of 1 pupil, from 2026-12-19 08:05:09 to 2026-12-20 09:00:00.\n");
+  EXPECT_EQ(ClassTableSummary(TClassTable{}, "t.csv", drill::TLanguage::Russian), "Таблица t.csv: записей нет.\n");
 }
 
 }  // namespace

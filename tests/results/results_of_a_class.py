@@ -92,7 +92,7 @@ def make_class_table(program, folder):
     done = subprocess.run([program, "--results", folder], capture_output=True, text=True, env=env, timeout=30)
     table = os.path.join(folder, "итоги-класса.csv")
     expect(done.returncode == 0, f"--results failed: {done.stderr}")
-    expect(done.stdout == f"Таблица {table}: 25 сеансов 25 учеников, с 2026-12-19 08:05:09 по 2026-12-19 08:05:09.\n"
+    expect(done.stdout == f"Таблица {table}: 25 сеансов, 25 учеников, с 2026-12-19 08:05:09 по 2026-12-19 08:05:09.\n"
                           "Пропущен файл сломанная запись.csv: запись оборвана посреди поля в кавычках.\n",
            f"what --results said: {done.stdout!r}")
     lines = read_csv(table)

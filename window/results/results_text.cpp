@@ -42,12 +42,13 @@ std::string NotSavedLine(const TFolderError& Error, const std::string& Folder) {
 std::string ClassTableSummary(const TClassTable& Table, const std::string& TablePath, TLanguage L) {
   std::string Text;
   if (Table.Runs == 0)
-    Text = Say(L, "Записей нет.", "No records.");
+    Text = (TablePath.empty() ? "" : Say(L, "Таблица ", "Table ") + TablePath + ": ") +
+           Say(L, "записей нет.", "no records.");
   else
     Text = (TablePath.empty() ? "" : Say(L, "Таблица ", "Table ") + TablePath + ": ") +
            Say(L,
-               RussianCount(Table.Runs, "сеанс", "сеанса", "сеансов") + " " +
-                   RussianCount(Table.Pupils, "ученика", "учеников", "учеников") + ", с " + Table.From + " по " +
+               RussianCount(Table.Runs, "сеанс", "сеанса", "сеансов") + ", " +
+                   RussianCount(Table.Pupils, "ученик", "ученика", "учеников") + ", с " + Table.From + " по " +
                    Table.To + ".",
                EnglishCount(Table.Runs, "run", "runs") + " of " +
                    EnglishCount(Table.Pupils, "pupil", "pupils") + ", from " + Table.From + " to " + Table.To + ".");
