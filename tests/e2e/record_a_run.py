@@ -89,7 +89,9 @@ def main():
     scratch = tempfile.mkdtemp()
     env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
     env.update(DISPLAY=":" + display, LANG="C.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_CONFIG_DIRS=os.path.join(scratch, "system"))
+               XDG_CONFIG_DIRS=os.path.join(scratch, "system"),
+               LSAN_OPTIONS="suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                           "x11_leaks.supp"))
     drills = []
     try:
         folder = os.path.join(scratch, "Класс 7 Б")
@@ -110,7 +112,8 @@ def main():
                f"the result: {fields}")
         expect(fields["Задание 1: итог"] == "решено" and fields["Задание 1: условие"] == "Найдите x.", f"{fields}")
         expect(drills[-1].white_in(NOT_SAVED_LINE) == 0, "a line under the result of a record saved")
-        expect(drills[-1].end_session() == 0, "the program did not end normally")
+        code = drills[-1].end_session()
+        expect(code == 0, f"the program did not end normally ({code}): {drills[-1].stderr}")
         expect(not [n for n in os.listdir(results) if not n.endswith(".csv")], "a temporary file was left")
         print("a run played by keys: its record in the folder beside the file, nothing more on screen")
 
