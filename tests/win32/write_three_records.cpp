@@ -149,6 +149,37 @@ int wmain() {
   Check(Lines && Lines->size() == 4, "the class table does not hold the three runs");
   std::printf("%s", Table.Said.c_str());
 
+  // The program itself, as a teacher types it at the command prompt: the table in columns on standard output.
+  const std::wstring Drill = Program.substr(0, Program.find_last_of(L'\\') + 1) + L"pascal-drill.exe";
+  SECURITY_ATTRIBUTES Inherited{sizeof Inherited, nullptr, TRUE};
+  HANDLE FromDrill = nullptr, Write = nullptr;
+  Check(CreatePipe(&FromDrill, &Write, &Inherited, 0) != FALSE, "no pipe");
+  SetHandleInformation(FromDrill, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW Startup{};
+  Startup.cb = sizeof Startup;
+  Startup.dwFlags = STARTF_USESTDHANDLES;
+  Startup.hStdOutput = Write;
+  Startup.hStdError = Write;
+  PROCESS_INFORMATION Process{};
+  std::wstring Line = Quoted(Drill) + L" --results " + Quoted(Folder) + L" --stdout";
+  Check(CreateProcessW(Drill.c_str(), Line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &Startup, &Process) !=
+            FALSE,
+        "cannot start the program");
+  CloseHandle(Write);
+  std::string Printed;
+  char Buffer[4096];
+  DWORD Got = 0;
+  while (ReadFile(FromDrill, Buffer, sizeof Buffer, &Got, nullptr) && Got > 0) Printed.append(Buffer, Got);
+  CloseHandle(FromDrill);
+  Check(WaitForSingleObject(Process.hProcess, 30000) == WAIT_OBJECT_0, "pascal-drill --results did not end");
+  DWORD Code = 1;
+  GetExitCodeProcess(Process.hProcess, &Code);
+  Check(Code == 0, "pascal-drill --results --stdout ended with " + std::to_string(Code));
+  Check(Printed.rfind("Дата  ", 0) == 0 && Printed.find("Сидорова Анна  ") != std::string::npos &&
+            Printed.find("'=Иванов; \"Петя\"  ") != std::string::npos,
+        "pascal-drill --results --stdout printed:\n" + Printed);
+  std::printf("pascal-drill.exe --results --stdout: the table in columns on its standard output\n");
+
   for (const std::wstring& File : FilesOf(Folder)) DeleteFileW((Folder + L"\\" + File).c_str());
   RemoveDirectoryW(Folder.c_str());
   return 0;

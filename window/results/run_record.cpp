@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "run_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -72,9 +73,10 @@ std::vector<std::string> RecordFields(const TRunFacts& Facts, const TWho& Who, c
                                      Facts.Finished ? std::to_string(Facts.Percent) : "",
                                      !Facts.Finished ? "" : Facts.Grade == "2" ? NotCounted : Facts.Grade,
                                      Facts.Finished ? Finished : Unfinished};
-  for (const TTaskFact& Task : Facts.Done) {
-    // An unfinished run's task on screen has no verdict yet: it is not among the tasks done.
-    if (&Task - Facts.Done.data() >= Facts.Tasks) break;
+  // An unfinished run's task on screen has no verdict yet: it is not among the tasks done.
+  const std::size_t Done = std::min(Facts.Done.size(), static_cast<std::size_t>(Facts.Tasks));
+  for (std::size_t I = 0; I < Done; ++I) {
+    const TTaskFact& Task = Facts.Done[I];
     Fields.push_back(std::to_string(Task.Exercise));
     Fields.push_back(Utf8FromWindows1251(Task.Statement));
     Fields.push_back(OutcomeText(Task.Outcome));

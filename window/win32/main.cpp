@@ -67,9 +67,45 @@ int CheckFile(const std::string& Name, TLanguage Language) {
   return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
 }
 
+// A program of the Windows desktop has a standard output only where its caller gave it one: a pipe, a file, or the
+// console of the command prompt it was started from. Null where there is none.
+HANDLE StandardHandle(DWORD Which) {
+  const HANDLE Given = GetStdHandle(Which);
+  if (Given && Given != INVALID_HANDLE_VALUE) return Given;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return nullptr;
+  const HANDLE Console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  return Console == INVALID_HANDLE_VALUE ? nullptr : Console;
+}
+
+// UTF-16 to a console, which shows it whatever its code page; UTF-8 bytes to a pipe or a file.
+void Print(HANDLE Out, const std::string& Utf8) {
+  DWORD Written = 0;
+  DWORD Mode = 0;
+  if (GetConsoleMode(Out, &Mode)) {
+    const std::wstring Wide = WideFromUtf8(Utf8.c_str());
+    WriteConsoleW(Out, Wide.data(), static_cast<DWORD>(Wide.size()), &Written, nullptr);
+  } else {
+    WriteFile(Out, Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
+  }
+}
+
+// --results FOLDER --stdout, where there is a standard output: the table in columns there, what is said of it on
+// the standard error.
+bool PrintClassTable(const std::string& Folder, TLanguage Language, int& ExitCode) {
+  const HANDLE Out = StandardHandle(STD_OUTPUT_HANDLE);
+  if (!Out) return false;
+  const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, true, Language);
+  Print(Out, Table.Columns);
+  if (const HANDLE Error = StandardHandle(STD_ERROR_HANDLE)) Print(Error, Table.Said);
+  ExitCode = Table.ExitCode;
+  return true;
+}
+
 // --results FOLDER: the class table written beside the records and opened in the program the system opens .csv
-// files with; --stdout has no console here, so the table comes as the same file.
-int MakeClassTable(const std::string& Folder, TLanguage Language) {
+// files with; with --stdout and a standard output, the table in columns there instead.
+int MakeClassTable(const std::string& Folder, bool Stdout, TLanguage Language) {
+  if (int ExitCode = 0; Stdout && PrintClassTable(Folder, Language, ExitCode)) return ExitCode;
   const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, false, Language);
   const int Code = Answer(Table.Said, Table.ExitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR, Table.ExitCode);
   if (Table.ExitCode != 0) return Code;
@@ -118,7 +154,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     case TAction::Check:
       return CheckFile(Command.File, Language);
     case TAction::Results:
-      return MakeClassTable(Command.File, Language);
+      return MakeClassTable(Command.File, Command.Stdout, Language);
     case TAction::Refuse:
       return Answer(Command.Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
     case TAction::Window:
