@@ -7,6 +7,7 @@
 #include "charset.h"
 #include "controls.h"
 #include "practice_run.h"
+#include "run_facts.h"
 
 namespace drill {
 
@@ -73,10 +74,14 @@ int CountSolvedLines() {
 }
 
 void ShowVerdict() {
-  if (SolvedState == LineCount) ShowLabel5("Правильно !");
+  if (SolvedState == LineCount) {
+    TaskGetsVerdict(TTaskOutcome::Solved, ErrorCount);
+    ShowLabel5("Правильно !");
+  }
   if (SolvedState == Abandoned) {
     // An 8-bit count that wrapped would turn 256 errors into a perfect score.
     if (ErrorCount < MaxErrorCount) ++ErrorCount;
+    TaskGetsVerdict(TTaskOutcome::GivenUp, ErrorCount);
     ShowLabel5("Ошибка !!");
   }
 }

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "charset.h"
+#include "fingerprint.h"
 #include "practice_run.h"
+#include "results_folder_line.h"
 #include "statement_width.h"
 #include "text_file.h"
 
@@ -80,14 +82,15 @@ struct TKeywordText {
   std::string Folded;
 };
 
-const std::array<TKeywordText, 6>& Keywords() {
-  static const std::array<TKeywordText, 6> Words = {{
+const std::array<TKeywordText, 7>& Keywords() {
+  static const std::array<TKeywordText, 7> Words = {{
       {TKeyword::Exercise, Windows1251FromUtf8("задание")},
       {TKeyword::Topic, Windows1251FromUtf8("тема")},
       {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе")},
       {TKeyword::Statement, Windows1251FromUtf8("условие")},
       {TKeyword::Program, Windows1251FromUtf8("программа")},
       {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя")},
+      {TKeyword::ResultsFolder, Windows1251FromUtf8("итоги")},
   }};
   return Words;
 }
@@ -199,6 +202,7 @@ class TParser {
       case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
       case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
       case TKeyword::AskPupilName: return TakeAskPupilName(Line.Number, Marker.Value);
+      case TKeyword::ResultsFolder: return TakeResultsFolder(Line, Marker.Value);
     }
   }
 
@@ -245,6 +249,15 @@ class TParser {
     const std::optional<bool> Ask = YesOrNo(Value);
     if (!Ask) return Fault(TFault::AskPupilNameNotYesOrNo, Line);
     Set.AskPupilName = *Ask;
+  }
+
+  void TakeResultsFolder(const TLine& Line, const std::string& Value) {
+    if (ResultsLine) return Fault(TFault::SecondResultsFolder, Line.Number);
+    ResultsLine = Line.Number;
+    if (Line.CharacterFault) return;
+    const int Column = static_cast<int>(Line.Text.find(Value, Line.Text.find(KeywordEnd))) + 1;
+    if (const auto F = ResultsFolderFault(Line.Number, Column, Value)) return Fault(*F);
+    ResultsFolder = Utf8FromWindows1251(Value);
   }
 
   void TakeStatement(const TLine& Line, const std::string& Value) {
@@ -306,7 +319,10 @@ class TParser {
   TExerciseFile Result() {
     TExerciseFile File;
     const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || AskPupilNameLine || !Faults.empty();
-    if (Origin == TFileOrigin::Default && !SaidAnything) return File;
+    if (Origin == TFileOrigin::Default && !SaidAnything) {
+      File.ResultsFolder = std::move(ResultsFolder);
+      return File;
+    }
     if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
     if (ExerciseCount > 0 && (TasksValid || !TasksLine) && ExerciseCount < Set.TasksPerRun)
       Fault(TFileFault{TFault::FewerExercisesThanTasks, TasksLine, 0, ExerciseCount, Set.TasksPerRun});
@@ -315,7 +331,10 @@ class TParser {
     std::stable_sort(Faults.begin(), Faults.end(),
                      [&](const TFileFault& A, const TFileFault& B) { return Order(A) < Order(B); });
     File.Faults = std::move(Faults);
-    if (File.Faults.empty()) File.Set = std::move(Set);
+    if (File.Faults.empty()) {
+      File.Set = std::move(Set);
+      File.ResultsFolder = std::move(ResultsFolder);
+    }
     return File;
   }
 
@@ -330,6 +349,8 @@ class TParser {
   int TasksLine = 0;
   bool TasksValid = false;
   int AskPupilNameLine = 0;
+  int ResultsLine = 0;
+  std::string ResultsFolder;  // UTF-8
 };
 
 TFault FaultOf(TTextFault Fault) {
@@ -357,7 +378,9 @@ TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin) {
     File.Faults.push_back({FaultOf(Text.Fault)});
     return File;
   }
-  return TParser(Origin).Read(Text);
+  File = TParser(Origin).Read(Text);
+  File.Fingerprint = FingerprintOf(Bytes);
+  return File;
 }
 
 }  // namespace drill

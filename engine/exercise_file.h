@@ -71,9 +71,14 @@ enum class TFault {
   // The line that asks for the pupil's name.
   SecondAskPupilName,
   AskPupilNameNotYesOrNo,
+  // The line that names the results folder.
+  SecondResultsFolder,
+  EmptyResultsFolder,
+  ResultsFolderTooLong,    // Value: its length
+  ResultsFolderCharacter,  // Character, at Column
 };
 
-enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName };
+enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName, ResultsFolder };
 
 struct TFileFault {
   TFault Fault;
@@ -94,6 +99,11 @@ enum class TFileOrigin { Named, Default };
 struct TExerciseFile {
   std::vector<TFileFault> Faults;  // ordered by line
   std::optional<TExerciseSet> Set;  // when the file holds a set and has no fault
+  // The folder named for the runs' results, in UTF-8 as written (a relative one is relative to the file's folder);
+  // empty where none is named. A default file may name one and no exercises: the built-in five then go there.
+  std::string ResultsFolder;
+  // Eight hexadecimal digits of the bytes read, which tell versions of a set apart in the results.
+  std::string Fingerprint;
 };
 
 TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin);

@@ -8,6 +8,7 @@
 #include "charset.h"
 #include "controls.h"
 #include "random_source.h"
+#include "run_facts.h"
 
 namespace drill {
 
@@ -30,6 +31,7 @@ void SetCaptionUtf8(TControl Label, const char* Utf8, const std::string& Tail = 
 
 void FormShow() {
   TasksStarted = 0;
+  RunBegins();
   Randomize();
   PrepareNextTask();
 }
@@ -54,6 +56,7 @@ void PrepareNextTask() {
   StatementLine2.clear();
   StatementLine3.clear();
   LoadTask(TaskKind);
+  TaskBegins(TaskKind, StatementLine1, StatementLine2, StatementLine3);
   BlankLines(LineCount);
   ShowTask();
 }
@@ -104,6 +107,7 @@ void ShowFinalResult() {
   Window().SetVisible(TControl::Label3, true);
   ScorePercent = 100 - static_cast<std::int32_t>(std::trunc(ErrorCount * 100.0 / TasksPerRun()));
   Grade = GradeFor(ScorePercent);
+  RunFinishes(TasksPerRun(), ErrorCount, ScorePercent, Grade);
   if (Grade == "2")
     SetCaptionUtf8(TControl::Label4, "Результат не засчитывается\u00A0");
   else

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Renders the main window on the offscreen platform to PNG files: a task on screen, the help shown, the verdict once
-// every blank is restored, and the result screen of a run without errors. Usage: screenshot OUTPUT_DIR
+// every blank is restored, the result screen of a run without errors, and the same once its record could not be saved
+// in a results folder that is missing. Usage: screenshot OUTPUT_DIR
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <random>
 
@@ -15,7 +17,9 @@
 #include "form1.h"
 #include "qt_text.h"
 #include "random_source.h"
+#include "record_folder.h"
 #include "string_grid.h"
+#include "who.h"
 
 namespace {
 
@@ -69,6 +73,11 @@ int main(int argc, char* argv[]) {
   TFixedRandom Draws;
   drill::UseRandomSource(Draws);
   TForm1 Form1;
+  // Given up a second after the result is on screen, long after its picture is taken.
+  const std::string Missing = "/srv/итоги";
+  Form1.KeepResults({Missing, drill::results::RecordFolderAt(Missing), {"Тема", "", ""}},
+                    drill::results::WhoRunsThis(),
+                    {std::chrono::milliseconds(100), std::chrono::milliseconds(1000), std::chrono::milliseconds(3000)});
   Form1.show();
   auto* Grid = Form1.findChild<TStringGrid*>("StringGrid1");
   auto* Help = Form1.findChild<QAction*>("N1");
@@ -83,5 +92,10 @@ int main(int argc, char* argv[]) {
   RestoreAllBlanks(Grid);
   Settle(1100);
   Saved &= Save(Form1, Out.filePath("result.png"));
+  auto* NotSaved = Form1.findChild<QLabel*>("LabelNotSaved");
+  QElapsedTimer Clock;
+  Clock.start();
+  while (NotSaved->isHidden() && Clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  Saved &= !NotSaved->isHidden() && Save(Form1, Out.filePath("result-not-saved.png"));
   return Saved ? 0 : 1;
 }

@@ -15,6 +15,7 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
   bool Help = false;
   bool Version = false;
   bool Check = false;
+  bool Results = false;
   bool FileGiven = false;
   bool OptionsEnded = false;
   const auto Refuse = [&](const std::string& Why) {
@@ -45,14 +46,18 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
     if (Is(Name, HelpShort, HelpLong) || Is(Name, VersionShort, VersionLong)) {
       if (HasValue) return Refuse(NoValueText(Language, Typed));
       (Is(Name, HelpShort, HelpLong) ? Help : Version) = true;
-    } else if (Name == CheckLong) {
-      Check = true;
+    } else if (Name == CheckLong || Name == ResultsLong) {
+      (Name == CheckLong ? Check : Results) = true;
       if (HasValue) {
         if (!TakeFile(Argument.substr(Equals + 1))) return Refuse(UnexpectedArgumentText(Language, Argument));
       } else if (I + 1 < Arguments.size()) {
         if (!TakeFile(Arguments[++I])) return Refuse(UnexpectedArgumentText(Language, Arguments[I]));
       }
-      if (Command.File.empty()) return Refuse(CheckNeedsFileText(Language, Typed));
+      if (Command.File.empty())
+        return Refuse(Name == CheckLong ? CheckNeedsFileText(Language, Typed) : ResultsNeedsFolderText(Language, Typed));
+    } else if (Name == StdoutLong) {
+      if (HasValue) return Refuse(NoValueText(Language, Typed));
+      Command.Stdout = true;
     } else {
       return Refuse(UnknownOptionText(Language, Typed));
     }
@@ -63,6 +68,9 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
     Command.Action = TAction::Version;
   else if (Check)
     Command.Action = TAction::Check;
+  else if (Results)
+    Command.Action = TAction::Results;
+  if (Command.Stdout && Command.Action != TAction::Results) return Refuse(StdoutNeedsResultsText(Language));
   return Command;
 }
 

@@ -15,6 +15,9 @@ std::string UsageText(TLanguage Language) {
            "\n"
            "Параметры:\n"
            "  --check ФАЙЛ   проверить файл заданий, не открывая окна, и выйти\n"
+           "  --results ПАПКА [--stdout]\n"
+           "                 собрать записи итогов из ПАПКИ в таблицу класса итоги-класса.csv\n"
+           "                 (с --stdout — показать её столбцами здесь) и выйти\n"
            "  -h, --help     показать эту справку и выйти\n"
            "  -v, --version  показать версию программы и выйти\n";
   return "Usage: pascal-drill [option] [FILE]\n"
@@ -23,6 +26,9 @@ std::string UsageText(TLanguage Language) {
          "\n"
          "Options:\n"
          "  --check FILE   check an exercise file without opening the window, and exit\n"
+         "  --results FOLDER [--stdout]\n"
+         "                 gather the result records of FOLDER into the class table итоги-класса.csv\n"
+         "                 (with --stdout, show it here in columns), and exit\n"
          "  -h, --help     show this help and exit\n"
          "  -v, --version  show the program's version and exit\n";
 }
@@ -76,6 +82,16 @@ std::string NoValueText(TLanguage Language, const std::string& Option) {
 std::string CheckNeedsFileText(TLanguage Language, const std::string& Option) {
   if (Language == TLanguage::Russian) return std::string(Program) + ": после «" + Option + "» нужно имя файла заданий";
   return std::string(Program) + ": '" + Option + "' needs the name of an exercise file";
+}
+
+std::string ResultsNeedsFolderText(TLanguage Language, const std::string& Option) {
+  if (Language == TLanguage::Russian) return std::string(Program) + ": после «" + Option + "» нужна папка с записями итогов";
+  return std::string(Program) + ": '" + Option + "' needs the folder of the result records";
+}
+
+std::string StdoutNeedsResultsText(TLanguage Language) {
+  if (Language == TLanguage::Russian) return std::string(Program) + ": «--stdout» пишется только после «--results ПАПКА»";
+  return std::string(Program) + ": '--stdout' goes only with '--results FOLDER'";
 }
 
 std::string UsageHintText(TLanguage Language) {

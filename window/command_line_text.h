@@ -17,6 +17,8 @@ inline constexpr const char* HelpLong = "help";
 inline constexpr const char* VersionShort = "v";
 inline constexpr const char* VersionLong = "version";
 inline constexpr const char* CheckLong = "check";
+inline constexpr const char* ResultsLong = "results";
+inline constexpr const char* StdoutLong = "stdout";
 // The exercise file's name in the default places (the configuration folders on Linux, the program's folder on
 // Windows, the page's folder on a web server).
 inline constexpr const char* DefaultExerciseFileName = "exercises.txt";
@@ -39,6 +41,9 @@ std::string UnexpectedArgumentText(TLanguage Language, const std::string& Argume
 // The lines that refuse a value given to --help or --version, and --check without its file.
 std::string NoValueText(TLanguage Language, const std::string& Option);
 std::string CheckNeedsFileText(TLanguage Language, const std::string& Option);
+// The lines that refuse --results without its folder, and --stdout without --results.
+std::string ResultsNeedsFolderText(TLanguage Language, const std::string& Option);
+std::string StdoutNeedsResultsText(TLanguage Language);
 // The line after a refusal that points to --help, without a newline.
 std::string UsageHintText(TLanguage Language);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "charset.h"
+#include "results_folder_line.h"
 #include "statement_width.h"
 
 namespace drill::exercise_text {
@@ -45,6 +46,7 @@ std::string KeywordText(TKeyword Keyword) {
     case TKeyword::Statement: return "Условие";
     case TKeyword::Program: return "Программа";
     case TKeyword::AskPupilName: return "Спрашивать имя";
+    case TKeyword::ResultsFolder: return "Итоги";
   }
   return {};
 }
@@ -114,9 +116,9 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                      "): replace it with a Russian or Latin letter, a digit or a sign");
     case TFault::UnknownLine:
       return Say(L, "непонятная строка: вне программы строка начинается с «Задание», «Условие:», «Программа:», "
-                    "«Тема:» или «Заданий в сеансе:», а комментарий — с #",
+                    "«Тема:», «Заданий в сеансе:» или «Итоги:», а комментарий — с #",
                  "a line the drill does not understand: outside a program a line begins with 'Задание', 'Условие:', "
-                 "'Программа:', 'Тема:' or 'Заданий в сеансе:', and a comment with #");
+                 "'Программа:', 'Тема:', 'Заданий в сеансе:' or 'Итоги:', and a comment with #");
     case TFault::MissingColon:
       return Say(L, "после «" + KeywordText(F.Keyword) + "» нужно двоеточие: «" + KeywordText(F.Keyword) + ":»",
                  "'" + KeywordText(F.Keyword) + "' needs a colon after it: '" + KeywordText(F.Keyword) + ":'");
@@ -216,6 +218,24 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::SecondAskPupilName:
     case TFault::AskPupilNameNotYesOrNo:
       return AskPupilNameFaultText(L, F.Fault);
+    case TFault::SecondResultsFolder:
+      return Say(L, "папка для итогов уже указана выше: оставьте одну строку «Итоги:»",
+                 "the results folder is named above already: keep one line 'Итоги:'");
+    case TFault::EmptyResultsFolder:
+      return Say(L, "после «Итоги:» нужна папка, куда записывать итоги (например, «Итоги: итоги»), или удалите эту "
+                    "строку",
+                 "'Итоги:' needs the folder the results go to ('Итоги: итоги', for example), or delete the line");
+    case TFault::ResultsFolderTooLong:
+      return Say(L, "путь к папке для итогов слишком длинный (" +
+                        RussianCount(F.Value, "символ", "символа", "символов") + ", можно не больше " +
+                        Number(MaxResultsFolderLength) + "): выберите папку поближе к корню диска",
+                 "the results folder's path is too long (" + V + " characters, at most " +
+                     Number(MaxResultsFolderLength) + "): choose a folder nearer the root of the disk");
+    case TFault::ResultsFolderCharacter:
+      return Say(L, "знак «" + Utf8Of(F.Character) + "» в имени папки для итогов невозможен в Windows (двоеточие — "
+                    "только после буквы диска, как в D:\\итоги): уберите его",
+                 "Windows takes no '" + Utf8Of(F.Character) + "' in the results folder's name (a colon only after a "
+                     "drive letter, as in D:\\итоги): remove it");
   }
   return {};
 }

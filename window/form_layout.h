@@ -49,6 +49,9 @@ constexpr TPoint Label3Position{72, 80};
 constexpr TPoint Label4Position{72, 104};
 constexpr TFontSpec StatementFont{"MS Sans Serif", 19, clWhite};
 
+// The line the result screen adds under the three of the result when the run's record could not be saved.
+constexpr TPoint NotSavedPosition{300, 290};
+
 constexpr TPoint Label5Position{639, 296};
 constexpr TFontSpec VerdictFont{"MS Sans Serif", 19, clYellow};
 

@@ -66,9 +66,10 @@ def main():
         print(f"read over Wayland: '{frame.name}', '{statement.name}', '{first_line}'; the help shown and hidden; "
               f"the window at {extents.x}, {extents.y}, {extents.width} x {extents.height} as the bus tells it")
         assert app.poll() is None, "the program ended by itself"
-        # Nothing on a headless weston asks a window to close; the program ends as the session ends it.
+        # Nothing on a headless weston asks a window to close; the program ends as the session ends it, by closing
+        # its window.
         app.send_signal(signal.SIGTERM)
-        assert app.wait(10) == -signal.SIGTERM, f"the program ended with {app.returncode}"
+        assert app.wait(10) == 0, f"the program ended with {app.returncode}"
         weston.send_signal(signal.SIGTERM)
         assert weston.wait(10) == 0, f"weston ended with {weston.returncode}"
     finally:

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "class_table.h"
 #include "command_line_text.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
 #include "program_beside.h"
+#include "record_folder.h"
+#include "results_text.h"
 #include "teacher_folder.h"
 #include "win32_text.h"
 
@@ -134,6 +137,12 @@ int wmain(int argc, wchar_t* argv[]) {
   };
   const std::string Refusal = drill::exercise_text::RefusalHeading(Language) + "\n\n";
   const auto Quoted = [](const std::string& Path) { return L"\"" + WideFromUtf8(Path.c_str()) + L"\""; };
+  // A results folder without records yet, as a teacher drops it onto the program, and one that is not there.
+  const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 7 Б");
+  CreateDirectoryW(Results.c_str(), nullptr);
+  const std::string ResultsPath = Utf8FromWide(Results);
+  const std::string Table = ResultsPath + "\\" + drill::results::ClassTableName;
+  const std::string Missing = Utf8FromWide(Folder.Path()) + "\\нет такой";
   const std::vector<TCase> Cases = {
       {L"--help", Usage, 0},
       {L"-h", Usage, 0},
@@ -158,11 +167,21 @@ int wmain(int argc, wchar_t* argv[]) {
       {Quoted(FaultyPath), Refusal + Faults(Utf16Bytes(Faulty), FaultyPath), 1},
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
        drill::exercise_text::FaultReport(Language, Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1},
+      {L"--results", text::ResultsNeedsFolderText(Language, "--results") + Hint, 2},
+      {Quoted(ResultsPath), drill::results::ClassTableSummary({}, Table, Language), 0},
+      {L"--results " + Quoted(Missing),
+       drill::results::ClassTableFailure({drill::results::TFolderFault::NoFolder}, Missing, Language) + "\n", 1},
       // The faulty set beside the program keeps its window from opening.
       {L"", Refusal + Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program()},
   };
   bool Passed = true;
   for (const TCase& Case : Cases) Passed = Run(Program, Case) && Passed;
+  if (GetFileAttributesW(WideFromUtf8(Table.c_str()).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    std::printf("FAILED: the folder dropped onto the program has no class table\n");
+    Passed = false;
+  }
+  DeleteFileW(WideFromUtf8(Table.c_str()).c_str());
+  RemoveDirectoryW(Results.c_str());
   if (!Passed) return 1;
   std::printf("every command line is answered in a message box\n");
   return 0;

@@ -106,13 +106,15 @@ TDrillWindow::TDrillWindow(HWND Form, DWORD Thread) : Form(Form), Thread(Thread)
       case automation::Label3Id: if (Static) Label3 = Child; break;
       case automation::Label4Id: if (Static) Label4 = Child; break;
       case automation::Label5Id: if (Static) Label5 = Child; break;
+      case automation::NotSavedId: if (Static) NotSaved = Child; break;
       case automation::StringGrid1Id: if (ClassName == automation::GridClass) Grid = Child; break;
       case automation::Memo1Id:
         if (CompareStringOrdinal(Class, -1, L"Edit", -1, TRUE) == CSTR_EQUAL) Memo = Child;
         break;
     }
   }
-  Check(Label1 && Label2 && Label3 && Label4 && Label5, "the five labels are not all static controls of the window");
+  Check(Label1 && Label2 && Label3 && Label4 && Label5 && NotSaved,
+        "the five labels and the line of a record not saved are not all static controls of the window");
   Check(Grid != nullptr, "the window has no grid of the class TStringGrid");
   Check(Memo != nullptr, "the window has no edit control for the help text");
 }

@@ -64,6 +64,8 @@ class TDrillWindow {
   HWND Label1 = nullptr, Label2 = nullptr, Label3 = nullptr, Label4 = nullptr, Label5 = nullptr;
   HWND Grid = nullptr;
   HWND Memo = nullptr;
+  // The result screen's line of a record not saved.
+  HWND NotSaved = nullptr;
   DWORD Thread;
 
   // The window text as the system keeps it, which is what a static control shows.

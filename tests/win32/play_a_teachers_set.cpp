@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Plays a teacher's set on the Windows program, through window messages, from a folder with Cyrillic letters and
 // spaces in its path: the set beside the program, saved by Notepad as "Unicode", then a second set named on the
-// command line, saved as "ANSI", which wins over the one beside the program.
+// command line, saved as "ANSI", which wins over the one beside the program. The first names a results folder
+// beside it, which gets each run's record, an unfinished one when the window is closed during a task; the second
+// one that is missing, which the result screen says in one more line.
 //
 // Usage: play-a-teachers-set [PROGRAM]; by default the pascal-drill.exe beside this program.
 
@@ -9,19 +11,22 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "csv_text.h"
 #include "drill_window.h"
 #include "exercise_file.h"
 #include "exercise_on_screen.h"
 #include "program_beside.h"
+#include "run_record.h"
 #include "teacher_folder.h"
 #include "win32_text.h"
 
 namespace {
 
 // Three tasks a run from four exercises; the statements and the output carry Cyrillic letters, as a teacher's do.
-std::string TeachersSet(const std::string& Topic) {
-  std::string Set = "# Задания для 8 класса\nТема: " + Topic + "\nЗаданий в сеансе: 3\n";
+std::string TeachersSet(const std::string& Topic, const std::string& Results) {
+  std::string Set = "# Задания для 8 класса\nТема: " + Topic + "\nЗаданий в сеансе: 3\nИтоги: " + Results + "\n";
   const char* Conditions[] = {"a>b", "a<b", "a=b", "a<>b"};
   for (int N = 1; N <= 4; ++N)
     Set += "\nЗадание " + std::to_string(N) + "\nУсловие: Сравните числа a и b, случай " + std::to_string(N) +
@@ -68,6 +73,28 @@ void PlayRun(const TDrillProcess& Drill, const drill::TExerciseSet& Set, int Giv
   Expect(Window.Label4, GradeLine);
 }
 
+// The records in the folder, each read back: its line of data by the header's names.
+std::vector<std::vector<std::string>> Records(const std::wstring& Folder) {
+  std::vector<std::vector<std::string>> Found;
+  WIN32_FIND_DATAW File{};
+  const HANDLE Search = FindFirstFileW((Folder + L"\\*.csv").c_str(), &File);
+  if (Search == INVALID_HANDLE_VALUE) return Found;
+  do {
+    const HANDLE Handle = CreateFileW((Folder + L"\\" + File.cFileName).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    std::string Bytes(File.nFileSizeLow, '\0');
+    DWORD Got = 0;
+    ReadFile(Handle, Bytes.data(), File.nFileSizeLow, &Got, nullptr);
+    CloseHandle(Handle);
+    const auto Lines = drill::results::ParseCsv(Bytes);
+    Check(Lines && Lines->size() == 2 && Lines->back().size() == Lines->front().size(),
+          "a record is not whole: " + Utf8FromWide(File.cFileName));
+    Found.push_back(Lines->back());
+  } while (FindNextFileW(Search, &File));
+  FindClose(Search);
+  return Found;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -76,22 +103,71 @@ int wmain(int argc, wchar_t* argv[]) {
     const TTeacherFolder Folder(Program, WideFromUtf8("Папка учителя"));
     std::printf("folder: %s\n", Utf8FromWide(Folder.Path()).c_str());
 
-    const std::string Beside = TeachersSet("Паскаль: ветвления.");
+    const std::string Beside = TeachersSet("Паскаль: ветвления.", "итоги 8 класса");
     Folder.WriteUtf16(L"exercises.txt", Beside);
-    std::printf("the set beside the program, in UTF-16\n");
+    const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 8 класса");
+    CreateDirectoryW(Results.c_str(), nullptr);
+    std::printf("the set beside the program, in UTF-16, with its results folder beside it\n");
     {
       TDrillProcess Drill(Folder.Program(), {}, WideFromUtf8("Исправление ошибок. Паскаль: ветвления."));
       PlayRun(Drill, SetOf(Utf16Bytes(Beside)), 0, "Ваша оценка 9");
+      const TDrillWindow Window(Drill.Form(), Drill.ThreadId());
+      Window.WaitUntil("the run's record", [&] { return !Records(Results).empty(); });
+      Check(!TDrillWindow::Visible(Window.NotSaved), "a line under the result of a record saved");
       Drill.Close();
     }
+    {
+      TDrillProcess Drill(Folder.Program(), {}, WideFromUtf8("Исправление ошибок. Паскаль: ветвления."));
+      Drill.Close();
+    }
+    {
+      const auto Written = Records(Results);
+      Check(Written.size() == 2, "not one record a run: " + std::to_string(Written.size()));
+      int Finished = 0;
+      for (const std::vector<std::string>& Fields : Written) {
+        Check(Fields[drill::results::FileColumn] == "exercises.txt", "the record names " + Fields[drill::results::FileColumn]);
+        Check(Fields[drill::results::TopicColumn] == "Паскаль: ветвления.", "the record's topic");
+        if (Fields[drill::results::StateColumn] == "завершён") {
+          ++Finished;
+          Check(Fields[drill::results::GradeColumn] == "9" && Fields[drill::results::TasksColumn] == "3",
+                "the finished run's record");
+        } else {
+          Check(Fields[drill::results::StateColumn] == "не завершён" && Fields[drill::results::TasksColumn] == "0",
+                "the record of a run closed during its first task");
+        }
+      }
+      Check(Finished == 1, "no record of the finished run");
+      WIN32_FIND_DATAW File{};
+      const HANDLE Search = FindFirstFileW((Results + L"\\*").c_str(), &File);
+      do {
+        if (!(File.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((Results + L"\\" + File.cFileName).c_str());
+      } while (Search != INVALID_HANDLE_VALUE && FindNextFileW(Search, &File));
+      if (Search != INVALID_HANDLE_VALUE) FindClose(Search);
+      RemoveDirectoryW(Results.c_str());
+      std::printf("  a record of the run, and one marked unfinished for the window closed during its task\n");
+    }
 
-    const std::string Named = TeachersSet("Паскаль: ветвления, урок 2");
+    const std::string Named = TeachersSet("Паскаль: ветвления, урок 2", "нет такой папки");
     const std::wstring Path = Folder.WriteWindows1251(WideFromUtf8("урок 2 ветвления.txt"), Named);
     std::printf("a set named on the command line, in Windows-1251\n");
     {
       TDrillProcess Drill(Folder.Program(), L"\"" + Path + L"\"",
                           WideFromUtf8("Исправление ошибок. Паскаль: ветвления, урок 2"));
       PlayRun(Drill, SetOf(Windows1251Bytes(Named)), 2, "Ваша оценка 6");
+      const TDrillWindow Window(Drill.Form(), Drill.ThreadId());
+      Window.WaitUntil("the line of a record not saved", [&] { return TDrillWindow::Visible(Window.NotSaved); },
+                       10000);
+      const std::string Line =
+          "Результат не сохранён: нет папки «" + Utf8FromWide(Folder.Path()) + "\\нет такой папки».";
+      Check(TDrillWindow::Text(Window.NotSaved) == WideFromUtf8(Line.c_str()),
+            "the line reads " + Shown(TDrillWindow::Text(Window.NotSaved)));
+      const RECT Grade = Window.Bounds(Window.Label4);
+      const RECT Below = Window.Bounds(Window.NotSaved);
+      // Left, top, width and height.
+      Check(Below.left == Grade.left && Below.top >= Grade.top + Grade.bottom,
+            "the line is not under the result");
+      Expect(Window.Label4, "Ваша оценка 6");
+      std::printf("  a missing results folder: one more line under the result\n");
       Drill.Close();
     }
   } catch (const TCheckFailure& Failure) {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "language.h"
+#include "results_door.h"
 
 // Puts in use the set the window plays: the named file's, else the default place's, else none (the built-in five).
 // False when a file is there but cannot be played: its faults are said on standard error for a terminal, and in a
-// dialog where there is a screen to show one. The application object must exist.
-bool UseExercisesOf(const std::string& Named, drill::TLanguage Language);
+// dialog where there is a screen to show one. The application object must exist. Results is where the runs'
+// records go, when the file names a folder for them.
+bool UseExercisesOf(const std::string& Named, drill::TLanguage Language,
+                    std::optional<drill::results::TResultsPlace>& Results);

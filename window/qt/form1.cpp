@@ -2,12 +2,16 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+
+#include <cstdio>
 
 #include "accessibility.h"
 #include "fonts.h"
@@ -16,8 +20,10 @@
 #include "layout_style.h"
 #include "live_label.h"
 #include "pause_timer.h"
+#include "pupil_name.h"
 #include "qt_text.h"
 #include "qt_translations.h"
+#include "run_facts.h"
 #include "string_grid.h"
 
 namespace layout = drill::layout;
@@ -125,7 +131,13 @@ TForm1::TForm1() {
   Timer1 = new TTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->SetInterval(layout::PauseMilliseconds);
-  Timer1->OnTimer = [this] { Timer1Timer(); };
+  Timer1->OnTimer = [this] {
+    Timer1Timer();
+    if (Results) Results->AfterEvent();
+  };
+
+  LabelNotSaved = MakeLabel<TLiveLabel>(Canvas, "LabelNotSaved", layout::NotSavedPosition, layout::StatementFont);
+  LabelNotSaved->hide();
 
   Controls = {Label1, Label2, Label3, Label4, Label5, StringGrid1, Memo1};
   StringGrid1->setFocus();
@@ -138,7 +150,44 @@ TForm1::TForm1() {
   drill::ConnectWindow(this);
 }
 
-TForm1::~TForm1() { drill::ConnectWindow(nullptr); }
+TForm1::~TForm1() {
+  CloseResults();
+  drill::ConnectWindow(nullptr);
+}
+
+void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry) {
+  // The writer's thread tells the window, which asks for the outcome on its own thread.
+  Results = std::make_unique<drill::results::TResultsDoor>(
+      std::move(Place), std::move(Who),
+      [this] { QMetaObject::invokeMethod(this, [this] { ShowWhetherSaved(); }, Qt::QueuedConnection); }, Retry);
+  Results->SetAskedName(drill::PupilName());
+  // A session that ends asks the program to save its work first; the window may never be closed.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CloseResults(); }, Qt::DirectConnection);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { CloseResults(); });
+}
+
+void TForm1::CloseResults() {
+  if (Results) Results->Close();
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  CloseResults();
+  QMainWindow::closeEvent(Event);
+}
+
+void TForm1::ShowWhetherSaved() {
+  const std::string Line = Results ? Results->NotSaved() : std::string();
+  if (Line.empty()) return;
+  std::fprintf(stderr, "pascal-drill: %s\n", Line.c_str());
+  // A record of a run closed before its result fails with the window gone.
+  if (!drill::RunFacts().Finished) return;
+  LabelNotSaved->setText(QString::fromStdString(Line));
+  LabelNotSaved->adjustSize();
+  const bool WasHidden = LabelNotSaved->isHidden();
+  LabelNotSaved->show();
+  UpdateScrollRange();
+  if (WasHidden) AnnounceLabel(LabelNotSaved, false);
+}
 
 void TForm1::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
@@ -261,5 +310,6 @@ void TForm1::UpdateScrollRange() {
   QRect Extent;
   for (QWidget* Control : Controls)
     if (!Control->isHidden()) Extent |= Control->geometry();
+  if (!LabelNotSaved->isHidden()) Extent |= LabelNotSaved->geometry();
   Canvas->setMinimumSize(Extent.right() + 1, Extent.bottom() + 1);
 }

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "controls.h"
 #include "form_events.h"
+#include "results_door.h"
 
 class QAction;
 class QLabel;
@@ -35,12 +37,17 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   void SetCaption(drill::TControl Label, const std::string& Caption) override;
   void SetTimer1Enabled(bool Enabled) override;
 
+  // Each run leaves a record in the place: once the result is on screen, or marked unfinished when the window
+  // closes or the session ends before. Before the run ends.
+  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry = {});
+
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   bool event(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   QWidget* ControlOf(drill::TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
@@ -58,6 +65,9 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // The client area scrolls over the extent of the visible controls.
   void UpdateScrollRange();
+  // The record has been written, or given up: the result screen says so when it failed.
+  void ShowWhetherSaved();
+  void CloseResults();
 
   QScrollArea* ClientArea;
   QWidget* Canvas;
@@ -68,6 +78,7 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   QLabel* Label5;
   TStringGrid* StringGrid1;
   QPlainTextEdit* Memo1;
+  QLabel* LabelNotSaved;
   TTimer* Timer1;
   QMenuBar* MainMenu1;
   QAction* N1;
@@ -77,4 +88,5 @@ class TForm1 final : public QMainWindow, public drill::TFormControls, private TF
   bool WasActivated = false;
   // Alt is down and no other key came since.
   bool AltAlone = false;
+  std::unique_ptr<drill::results::TResultsDoor> Results;
 };

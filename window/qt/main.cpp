@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "class_table_command.h"
 #include "command_line.h"
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
@@ -58,6 +59,14 @@ int Answer(const text::TCommand& Command, TLanguage Language) {
       return 0;
     case TAction::Check:
       return CheckFile(Command.File, Language);
+    case TAction::Results: {
+      const drill::results::TClassTableAnswer Table =
+          drill::results::MakeClassTable(Command.File, Command.Stdout, Language);
+      Print(stdout, Table.Columns);
+      // With the table on standard output, what is said of it goes beside, where a pipe does not take it.
+      Print(Table.ExitCode != 0 || Command.Stdout ? stderr : stdout, Table.Said);
+      return Table.ExitCode;
+    }
     case TAction::Refuse:
     case TAction::Window:
       break;
@@ -101,7 +110,8 @@ int main(int argc, char* argv[]) {
     Print(stderr, text::NoWindowSystemText(Language) + "\n");
     return 1;
   }
-  if (!UseExercisesOf(Command.File, Language)) return 1;
+  std::optional<drill::results::TResultsPlace> Results;
+  if (!UseExercisesOf(Command.File, Language, Results)) return 1;
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
-  return RunForm1();
+  return RunForm1(std::move(Results));
 }

@@ -20,6 +20,8 @@ constexpr int Label4Id = 104;
 constexpr int Label5Id = 105;
 constexpr int StringGrid1Id = 106;
 constexpr int Memo1Id = 107;
+// The result screen's line of a record that could not be saved.
+constexpr int NotSavedId = 108;
 constexpr int N1Id = 201;
 // The name dialog's question (a static control) and its field (an edit control).
 constexpr int NameQuestionId = 301;

@@ -10,6 +10,9 @@
 #include "layout_color.h"
 #include "object_window_proc.h"
 #include "program_icon.h"
+#include "pupil_name.h"
+#include "resource_ids.h"
+#include "run_facts.h"
 #include "win32_text.h"
 
 namespace layout = drill::layout;
@@ -18,6 +21,8 @@ using drill::TControl;
 namespace {
 
 constexpr UINT_PTR Timer1Id = 1;
+// Posted by the results' writer once it knows the outcome.
+constexpr UINT ResultsWritten = WM_APP + 1;
 constexpr int ScrollLine = 20;
 
 HMENU MenuId(int Id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)); }
@@ -110,6 +115,7 @@ TForm1::TForm1(HINSTANCE Instance)
 }
 
 TForm1::~TForm1() {
+  CloseResults();
   drill::ConnectWindow(nullptr);
   Timer1.reset();
   StringGrid1.reset();
@@ -132,6 +138,9 @@ void TForm1::CreateLabels() {
   Make(TControl::Label4, automation::Label4Id, layout::Label4Position, layout::StatementFont);
   Make(TControl::Label5, automation::Label5Id, layout::Label5Position, layout::VerdictFont);
   SetWindowTextW(ControlOf(TControl::Label1), WideFromUtf8(layout::Label1Caption).c_str());
+  NotSaved = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0, Window,
+                             MenuId(automation::NotSavedId), nullptr, nullptr);
+  SendMessageW(NotSaved, WM_SETFONT, reinterpret_cast<WPARAM>(StatementFont.get()), FALSE);
 }
 
 void TForm1::CreateMemo() {
@@ -163,6 +172,7 @@ void TForm1::SetFonts() {
     if (Controls[I]) SendMessageW(Controls[I], WM_SETFONT, reinterpret_cast<WPARAM>(LabelFonts[I]), FALSE);
   if (const HWND Memo = ControlOf(TControl::Memo1))
     SendMessageW(Memo, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont.get()), FALSE);
+  if (NotSaved) SendMessageW(NotSaved, WM_SETFONT, reinterpret_cast<WPARAM>(StatementFont.get()), FALSE);
   if (StringGrid1) StringGrid1->SetScale(Scale, GridFont.get());
 }
 
@@ -177,6 +187,7 @@ void TForm1::LayOut() {
   SetSize(TControl::StringGrid1, layout::GridBounds);
   SetSize(TControl::Memo1, layout::MemoBounds);
   for (std::size_t I = 0; I < Controls.size(); ++I) PlaceControl(static_cast<TControl>(I));
+  FitNotSaved();
   UpdateScrollBars();
 }
 
@@ -208,6 +219,7 @@ void TForm1::ConnectScreenReaders() {
                        {ROLE_SYSTEM_ALERT, nullptr, layout::VerdictAccessibleDescription, false});
   // The help is news as it appears, and NVDA reads out an alert only from an object of the alert role.
   GiveAccessibleObject(ControlOf(TControl::Memo1), {ROLE_SYSTEM_ALERT, layout::HelpMenuCaption, nullptr, true});
+  GiveAccessibleObject(NotSaved, News);
 }
 
 void TForm1::Show() {
@@ -244,7 +256,23 @@ LRESULT TForm1::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
       }
       break;
     case WM_TIMER:
-      if (Timer1 && Timer1->IsTick(WParam)) Timer1Timer();
+      if (Timer1 && Timer1->IsTick(WParam)) {
+        Timer1Timer();
+        if (Results) Results->AfterEvent();
+      }
+      return 0;
+    case ResultsWritten:
+      ShowWhetherSaved();
+      return 0;
+    case WM_CLOSE:
+      CloseResults();
+      break;
+    // Windows ends the session: the run's record is written before the program is ended.
+    case WM_QUERYENDSESSION:
+      CloseResults();
+      return TRUE;
+    case WM_ENDSESSION:
+      if (WParam) CloseResults();
       return 0;
     case WM_SIZE:
       UpdateScrollBars();
@@ -338,6 +366,7 @@ LRESULT TForm1::ColorStatic(HDC Dc, HWND Control) {
   }
   for (TControl Label : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5})
     if (Control == ControlOf(Label)) SetTextColor(Dc, LabelColors[Index(Label)]);
+  if (Control == NotSaved) SetTextColor(Dc, ToColor(layout::StatementFont.Color));
   SetBkColor(Dc, ToColor(layout::FormColor));
   return reinterpret_cast<LRESULT>(FormBrush.get());
 }
@@ -358,6 +387,10 @@ void TForm1::UpdateScrollBars() {
     Right = std::max(Right, Bounds[I].Left + Bounds[I].Width);
     Bottom = std::max(Bottom, Bounds[I].Top + Bounds[I].Height);
   }
+  if (NotSaved && HasVisibleStyle(NotSaved)) {
+    Right = std::max(Right, NotSavedBounds.Left + NotSavedBounds.Width);
+    Bottom = std::max(Bottom, NotSavedBounds.Top + NotSavedBounds.Height);
+  }
   // Twice: a bar that appears narrows the client area for the other one.
   RECT Client{};
   for (int Pass = 0; Pass < 2; ++Pass) {
@@ -375,6 +408,7 @@ void TForm1::UpdateScrollBars() {
     ScrollOrigin = Origin;
     for (std::size_t I = 0; I < Controls.size(); ++I)
       if (Controls[I]) PlaceControl(static_cast<TControl>(I));
+    PlaceNotSaved();
     InvalidateRect(Window, nullptr, TRUE);
   }
   SetScrollPos(Window, SB_HORZ, ScrollOrigin.x, TRUE);
@@ -406,5 +440,52 @@ void TForm1::Scroll(int Bar, WPARAM Request) {
   SetScrollPos(Window, Bar, Position, TRUE);
   for (std::size_t I = 0; I < Controls.size(); ++I)
     if (Controls[I]) PlaceControl(static_cast<TControl>(I));
+  PlaceNotSaved();
   InvalidateRect(Window, nullptr, TRUE);
+}
+
+void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who) {
+  // The writer's thread tells the window, which asks for the outcome on its own thread.
+  const HWND Form = Window;
+  Results = std::make_unique<drill::results::TResultsDoor>(std::move(Place), std::move(Who),
+                                                           [Form] { PostMessageW(Form, ResultsWritten, 0, 0); });
+  Results->SetAskedName(drill::PupilName());
+}
+
+void TForm1::CloseResults() {
+  if (Results) Results->Close();
+}
+
+void TForm1::ShowWhetherSaved() {
+  const std::string Line = Results ? Results->NotSaved() : std::string();
+  // A record of a run closed before its result fails with the window gone.
+  if (Line.empty() || !drill::RunFacts().Finished) return;
+  SetWindowTextW(NotSaved, WideFromUtf8(Line.c_str()).c_str());
+  FitNotSaved();
+  const bool Appears = !HasVisibleStyle(NotSaved);
+  ShowWindow(NotSaved, SW_SHOWNA);
+  UpdateScrollBars();
+  if (Appears) AnnounceLabel(NotSaved);
+}
+
+void TForm1::FitNotSaved() {
+  if (!NotSaved) return;
+  const std::wstring Text = TextOf(NotSaved);
+  const HDC Dc = GetDC(NotSaved);
+  const HGDIOBJ OldFont = SelectObject(Dc, StatementFont.get());
+  SIZE Extent{};
+  GetTextExtentPoint32W(Dc, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+  TEXTMETRICW Metrics{};
+  GetTextMetricsW(Dc, &Metrics);
+  SelectObject(Dc, OldFont);
+  ReleaseDC(NotSaved, Dc);
+  NotSavedBounds = {Scale(layout::NotSavedPosition.Left), Scale(layout::NotSavedPosition.Top), Extent.cx,
+                    Metrics.tmHeight};
+  PlaceNotSaved();
+}
+
+void TForm1::PlaceNotSaved() {
+  if (!NotSaved) return;
+  SetWindowPos(NotSaved, nullptr, NotSavedBounds.Left - ScrollOrigin.x, NotSavedBounds.Top - ScrollOrigin.y,
+               NotSavedBounds.Width, NotSavedBounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

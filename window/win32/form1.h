@@ -14,6 +14,7 @@
 #include "form_layout.h"
 #include "gdi_object.h"
 #include "pause_timer.h"
+#include "results_door.h"
 #include "string_grid.h"
 
 // The program's one window. It lays out its controls from the form layout, carries out the engine's window
@@ -41,6 +42,10 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   void SetCaption(drill::TControl Label, const std::string& Caption) override;
   void SetTimer1Enabled(bool Enabled) override;
 
+  // Each run leaves a record in the place: once the result is on screen, or marked unfinished when the window
+  // closes or Windows ends the session before. Before the run ends.
+  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who);
+
  private:
   template <class T>
   friend LRESULT CALLBACK ObjectWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -61,6 +66,11 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   // Every control's bounds on screen from where the layout and the engine put it, at the present scale.
   void LayOut();
   void OnDpiChanged(int Dpi, const RECT* Suggested);
+  // The record has been written, or given up: the result screen says so when it failed.
+  void ShowWhetherSaved();
+  void CloseResults();
+  void FitNotSaved();
+  void PlaceNotSaved();
 
   HWND ControlOf(drill::TControl Control) const { return Controls[Index(Control)]; }
   static std::size_t Index(drill::TControl Control) { return static_cast<std::size_t>(Control); }
@@ -87,4 +97,8 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   POINT ScrollOrigin{0, 0};
   bool WasShown = false;
   bool UpdatingScrollBars = false;
+  // Not a control of the engine's: the result screen's one more line, at its own place.
+  HWND NotSaved = nullptr;
+  drill::layout::TBounds NotSavedBounds{};
+  std::unique_ptr<drill::results::TResultsDoor> Results;
 };

@@ -2,17 +2,23 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue.h"
+#include "charset.h"
+#include "class_table_command.h"
 #include "command_line.h"
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
 #include "form1.h"
 #include "name_dialog.h"
+#include "record_folder.h"
+#include "results_folder_path.h"
+#include "who.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -31,10 +37,24 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
   return ExitCode;
 }
 
+// Where the runs' records go, when the file names a folder for them.
+std::optional<drill::results::TResultsPlace> Results;
+
+std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of("\\/") + 1); }
+
 // The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
-// none); the set is put in use.
+// none); the set is put in use, and the results folder it names.
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
+  // A default file may name the results folder alone, for the built-in five.
+  const bool OwnSet = File.Set.has_value();
   if (File.Set) drill::UseExercises(std::move(*File.Set));
+  if (!File.ResultsFolder.empty()) {
+    const std::string Folder = drill::results::ResultsFolderPath(Name, File.ResultsFolder);
+    Results = drill::results::TResultsPlace{
+        Folder, drill::results::RecordFolderAt(Folder),
+        {drill::Utf8FromWindows1251(drill::Exercises().Topic), OwnSet ? BaseName(Name) : "",
+         OwnSet ? File.Fingerprint : ""}};
+  }
   if (File.Faults.empty()) return 0;
   return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
                     drill::exercise_text::FaultReport(Language, Name, File.Faults),
@@ -46,6 +66,61 @@ int CheckFile(const std::string& Name, TLanguage Language) {
   const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
   if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
   return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
+}
+
+// A program of the Windows desktop has a standard output only where its caller gave it one: a pipe, a file, or the
+// console of the command prompt it was started from. Null where there is none.
+HANDLE StandardHandle(DWORD Which) {
+  const HANDLE Given = GetStdHandle(Which);
+  if (Given && Given != INVALID_HANDLE_VALUE) return Given;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return nullptr;
+  const HANDLE Console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  return Console == INVALID_HANDLE_VALUE ? nullptr : Console;
+}
+
+// UTF-16 to a console, which shows it whatever its code page; UTF-8 bytes to a pipe or a file.
+void Print(HANDLE Out, const std::string& Utf8) {
+  DWORD Written = 0;
+  DWORD Mode = 0;
+  if (GetConsoleMode(Out, &Mode)) {
+    const std::wstring Wide = WideFromUtf8(Utf8.c_str());
+    WriteConsoleW(Out, Wide.data(), static_cast<DWORD>(Wide.size()), &Written, nullptr);
+  } else {
+    WriteFile(Out, Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
+  }
+}
+
+// --results FOLDER --stdout, where there is a standard output: the table in columns there, what is said of it on
+// the standard error.
+bool PrintClassTable(const std::string& Folder, TLanguage Language, int& ExitCode) {
+  const HANDLE Out = StandardHandle(STD_OUTPUT_HANDLE);
+  if (!Out) return false;
+  const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, true, Language);
+  Print(Out, Table.Columns);
+  if (const HANDLE Error = StandardHandle(STD_ERROR_HANDLE)) Print(Error, Table.Said);
+  ExitCode = Table.ExitCode;
+  return true;
+}
+
+// --results FOLDER: the class table written beside the records and opened in the program the system opens .csv
+// files with; with --stdout and a standard output, the table in columns there instead.
+int MakeClassTable(const std::string& Folder, bool Stdout, TLanguage Language) {
+  if (int ExitCode = 0; Stdout && PrintClassTable(Folder, Language, ExitCode)) return ExitCode;
+  const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, false, Language);
+  const int Code = Answer(Table.Said, Table.ExitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR, Table.ExitCode);
+  if (Table.ExitCode != 0) return Code;
+  // shell32 is loaded by name: the program imports only what every Windows has loaded anyway.
+  using TShellExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+  if (const HMODULE Shell = LoadLibraryW(L"shell32.dll"))
+    if (const auto Open = reinterpret_cast<TShellExecute>(reinterpret_cast<void*>(GetProcAddress(Shell, "ShellExecuteW"))))
+      Open(nullptr, L"open", WideFromUtf8(Table.TablePath.c_str()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return Code;
+}
+
+bool IsFolder(const std::string& Path) {
+  const DWORD Attributes = GetFileAttributesW(WideFromUtf8(Path.c_str()).c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 text::TCommand CommandLine(TLanguage Language) {
@@ -68,7 +143,10 @@ int UseExercises(const std::string& Named, TLanguage Language) {
 
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
   const TLanguage Language = UserLanguage();
-  const text::TCommand Command = CommandLine(Language);
+  text::TCommand Command = CommandLine(Language);
+  // A folder dropped onto the program in Explorer arrives as its one argument: the records' folder.
+  if (Command.Action == TAction::Window && !Command.File.empty() && IsFolder(Command.File))
+    Command.Action = TAction::Results;
   switch (Command.Action) {
     case TAction::Help:
       return Answer(text::UsageText(Language) + text::WindowsDefaultFileText(Language), MB_ICONINFORMATION, 0);
@@ -76,6 +154,8 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
       return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
     case TAction::Check:
       return CheckFile(Command.File, Language);
+    case TAction::Results:
+      return MakeClassTable(Command.File, Command.Stdout, Language);
     case TAction::Refuse:
       return Answer(Command.Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
     case TAction::Window:
@@ -87,6 +167,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
   TForm1::Register(Instance);
   TForm1 Form1(Instance);
   if (!Form1.Handle()) return 1;
+  if (Results) Form1.KeepResults(std::move(*Results), drill::results::WhoRunsThis());
   Form1.Show();
   MSG Message;
   while (GetMessageW(&Message, nullptr, 0, 0) > 0) {

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The class table from a folder's records: oldest first, the best grade so far, broken records skipped and named.
+#include "class_table.h"
+
+#include <gtest/gtest.h>
+
+#include "charset.h"
+#include "csv_text.h"
+#include "practice_run.h"
+#include "results_text.h"
+#include "run_record.h"
+
+namespace {
+
+using namespace drill::results;
+
+// A finished run of Tasks tasks by Pupil, started Minute minutes after 08:00 UTC on 19 December 2026.
+std::string RecordOf(const std::string& Pupil, int Minute, int Errors, const std::string& Fingerprint = "AAAA0001",
+                int Tasks = 2) {
+  drill::TRunFacts Facts;
+  Facts.Start = std::chrono::system_clock::from_time_t(1797667200 + Minute * 60);
+  Facts.End = Facts.Start + std::chrono::seconds(90);
+  Facts.Started = Facts.Finished = true;
+  Facts.Tasks = Tasks;
+  Facts.Errors = Errors;
+  Facts.Percent = 100 - Errors * 100 / Tasks;
+  Facts.Grade = drill::GradeFor(Facts.Percent);
+  for (int Task = 1; Task <= Tasks; ++Task)
+    Facts.Done.push_back({Task, drill::Windows1251FromUtf8("Найдите x."),
+                          Task <= Errors ? drill::TTaskOutcome::GivenUp : drill::TTaskOutcome::Solved, 10 * Task});
+  return RecordText(Facts, {"pupil", "", "PC-01"}, Pupil, {"Тема", "set.txt", Fingerprint});
+}
+
+std::vector<std::string> Column(const TClassTable& Table, std::size_t Index) {
+  std::vector<std::string> Values;
+  for (std::size_t Line = 1; Line < Table.Lines.size(); ++Line) Values.push_back(Table.Lines[Line][Index]);
+  return Values;
+}
+
+TEST(ClassTable, TakesEveryRecordOldestFirstWithTheBestGradeSoFar) {
+  const std::string Broken = RecordOf("Петров", 5, 0);
+  const std::vector<TRecordFile> Files = {
+      {"c.csv", RecordOf("Иванов", 30, 0)},
+      {"a.csv", RecordOf("Иванов", 10, 2)},
+      {"b.csv", RecordOf("Сидорова; Анна", 20, 0, "AAAA0001", 4)},
+      {"d.csv", RecordOf("Иванов", 40, 1, "BBBB0002")},
+      {"e.csv", RecordOf("Иванов", 50, 2)},
+      {"оборвана.csv", Broken.substr(0, Broken.size() - 30) + "\"не закрыта"},
+      {"без метки.csv", Broken.substr(3)},
+      {"лишнее поле.csv", Broken.substr(0, Broken.size() - 2) + ";x\r\n"},
+      {"не читается.csv", "", false},
+      {"записка.txt", "не запись"},
+      {ClassTableName, "\xEF\xBB\xBFстарая таблица"},
+  };
+  const TClassTable Table = ClassTableOf(Files, drill::TLanguage::Russian);
+  const std::vector<std::string> Header = Table.Lines.front();
+  ASSERT_EQ(Header.size(), static_cast<std::size_t>(FixedColumns + 4 * ColumnsPerTask + 1));
+  EXPECT_EQ(Header.back(), "Лучшая оценка по этим заданиям");
+  EXPECT_EQ(Header[FixedColumns + 3 * ColumnsPerTask], "Задание 4: номер");
+  EXPECT_EQ(Column(Table, StartColumn),
+            (std::vector<std::string>{"08:10:00", "08:20:00", "08:30:00", "08:40:00", "08:50:00"}));
+  EXPECT_EQ(Column(Table, PupilColumn),
+            (std::vector<std::string>{"Иванов", "Сидорова; Анна", "Иванов", "Иванов", "Иванов"}));
+  EXPECT_EQ(Column(Table, GradeColumn), 
+            (std::vector<std::string>{"не засчитано", "9", "9", "не засчитано", "не засчитано"}));
+  // Another version of the set (d.csv) starts afresh; a worse run later keeps the best so far.
+  EXPECT_EQ(Column(Table, Header.size() - 1),
+            (std::vector<std::string>{"не засчитано", "9", "9", "не засчитано", "9"}));
+  for (const auto& Line : Table.Lines) EXPECT_EQ(Line.size(), Header.size());
+  EXPECT_EQ(Table.Runs, 5);
+  EXPECT_EQ(Table.Pupils, 2);
+  EXPECT_EQ(Table.From, "2026-12-19 08:10:00");
+  EXPECT_EQ(Table.To, "2026-12-19 08:50:00");
+  ASSERT_EQ(Table.Skipped.size(), 4u);
+  EXPECT_EQ(Table.Skipped[0].Name, "без метки.csv");
+  EXPECT_EQ(Table.Skipped[0].Why, "это не запись тренажёра: нет метки UTF-8 в начале");
+  EXPECT_EQ(Table.Skipped[1].Name, "лишнее поле.csv");
+  EXPECT_EQ(Table.Skipped[1].Why, "полей в строке данных 23, а в заголовке 22");
+  EXPECT_EQ(Table.Skipped[2].Name, "не читается.csv");
+  EXPECT_EQ(Table.Skipped[3].Name, "оборвана.csv");
+  EXPECT_EQ(Table.Skipped[3].Why, "запись оборвана посреди поля в кавычках");
+}
+
+TEST(ClassTable, ReadsBackAsTheSameTable) {
+  const TClassTable Table =
+      ClassTableOf({{"a.csv", RecordOf("=cmd|' /C calc'!A0", 1, 0)}, {"b.csv", RecordOf("О\"Коннор", 2, 1)}},
+                   drill::TLanguage::Russian);
+  const auto Lines = ParseCsv(ClassTableText(Table));
+  ASSERT_TRUE(Lines);
+  EXPECT_EQ(Lines->at(1)[PupilColumn], "'=cmd|' /C calc'!A0");
+  EXPECT_EQ(Lines->at(2)[PupilColumn], "О\"Коннор");
+  EXPECT_EQ(ClassTableText(Table).substr(0, 3), "\xEF\xBB\xBF");
+}
+
+TEST(ClassTable, ColumnsForATerminalLineUpByCharacters) {
+  TClassTable Table;
+  Table.Lines = {{"Ученик", "Оценка"}, {"Ян", "9"}, {"Иванова Мария", "не засчитано"}};
+  EXPECT_EQ(ClassTableColumns(Table),
+            "Ученик         Оценка\n"
+            "Ян             9\n"
+            "Иванова Мария  не засчитано\n");
+}
+
+TEST(ClassTable, OfAFolderWithoutRecordsIsAHeader) {
+  const TClassTable Table = ClassTableOf({}, drill::TLanguage::English);
+  EXPECT_EQ(Table.Lines.size(), 1u);
+  EXPECT_EQ(Table.Runs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClassTableSummary, CountsRunsAndPupilsAndNamesWhatWasSkipped) {
+  TClassTable Table;
+  Table.Runs = 21;
+  Table.Pupils = 3;
+  Table.From = "2026-12-19 08:05:09";
+  Table.To = "2026-12-20 09:00:00";
+  Table.Skipped = {{"x.csv", "запись оборвана посреди поля в кавычках"}};
+  EXPECT_EQ(ClassTableSummary(Table, "/srv/итоги/итоги-класса.csv", drill::TLanguage::Russian),
+            "Таблица /srv/итоги/итоги-класса.csv: 21 сеанс, 3 ученика, с 2026-12-19 08:05:09 по 2026-12-20 09:00:00.\n"
+            "Пропущен файл x.csv: запись оборвана посреди поля в кавычках.\n");
+  Table.Runs = 12;
+  Table.Pupils = 1;
+  Table.Skipped.clear();
+  EXPECT_EQ(ClassTableSummary(Table, "t.csv", drill::TLanguage::English),
+            "Table t.csv: 12 runs of 1 pupil, from 2026-12-19 08:05:09 to 2026-12-20 09:00:00.\n");
+  EXPECT_EQ(ClassTableSummary(TClassTable{}, "t.csv", drill::TLanguage::Russian), "Таблица t.csv: записей нет.\n");
+}
+
+}  // namespace

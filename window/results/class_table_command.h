@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "language.h"
+
+// --results FOLDER: the class table made from the folder's records, on every desktop program.
+namespace drill::results {
+
+struct TClassTableAnswer {
+  int ExitCode = 0;
+  std::string Said;     // the summary, the records skipped, or why there is no table
+  std::string Columns;  // the table as columns, when asked for instead of the file
+  std::string TablePath;  // the table written, UTF-8
+};
+
+// Reads every record of Folder (UTF-8) and writes the class table beside them, or only gives its columns.
+TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TLanguage Language);
+
+}  // namespace drill::results

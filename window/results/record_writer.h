@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "record_folder.h"
+
+// Writes one record into the folder away from the window's thread: under a temporary name first, then renamed to
+// a name of its own, never over another file; retried for a few seconds before it gives up.
+namespace drill::results {
+
+struct TRetry {
+  std::chrono::milliseconds Pause{500};        // between two attempts
+  std::chrono::milliseconds GiveUpAfter{4000};  // no attempt starts later
+  // A write still not back by then is taken as lost: a share that hangs keeps its thread, not the program.
+  std::chrono::milliseconds NoAnswerAfter{6000};
+};
+
+struct TWriteOutcome {
+  TFolderError Error;  // None when written
+  std::string Name;    // the record's name in the folder, once written
+};
+
+// The first attempt names the record Stem + ".csv", then Stem + "_2.csv" and so on while the name is taken.
+class TRecordWriter {
+ public:
+  // Starts at once. Done is called once with the outcome, on a thread of the writer's.
+  TRecordWriter(std::shared_ptr<TRecordFolder> Folder, std::string Stem, std::string Bytes, TRetry Retry,
+                std::function<void()> Done);
+  // Waits for the outcome (NoAnswerAfter at most); Done is not called afterwards.
+  ~TRecordWriter();
+  TRecordWriter(const TRecordWriter&) = delete;
+  TRecordWriter& operator=(const TRecordWriter&) = delete;
+
+  // Blocks until the outcome is known: NoAnswerAfter at most.
+  TWriteOutcome Wait();
+  // The outcome, once known.
+  bool Known() const;
+  TWriteOutcome Outcome() const;
+
+ private:
+  struct TState;
+  std::shared_ptr<TState> State;
+};
+
+// One attempt, with no retry: what the writer's thread does each time.
+TWriteOutcome WriteRecordOnce(TRecordFolder& Folder, const std::string& Stem, const std::string& Bytes);
+
+}  // namespace drill::results

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "class_table.h"
+#include "language.h"
+#include "record_folder.h"
+
+// What the program says about the results: on the result screen (always Russian, as the window is) and for the
+// class table on the command line.
+namespace drill::results {
+
+// "Результат не сохранён: нет папки «…»."
+std::string NotSavedLine(const TFolderError& Error, const std::string& Folder);
+// How many runs of how many pupils, from when to when, and every record skipped with why.
+std::string ClassTableSummary(const TClassTable& Table, const std::string& TablePath, TLanguage Language);
+// Why the class table could not be made.
+std::string ClassTableFailure(const TFolderError& Error, const std::string& Folder, TLanguage Language);
+
+}  // namespace drill::results
