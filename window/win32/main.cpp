@@ -12,6 +12,7 @@
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
 #include "form1.h"
+#include "report_window.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -30,20 +31,26 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
   return ExitCode;
 }
 
-// The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
-// none); the set is put in use.
+// The faults of a file in a window of their own, which fits the screen however many there are; the exit code.
+int ShowFaults(const std::string& Name, const std::vector<drill::TFileFault>& Faults, TLanguage Language) {
+  ShowReport("pascal-drill", drill::exercise_text::RefusalHeading(Language),
+             drill::exercise_text::FaultReportUnderName(Language, Name, Faults));
+  return 1;
+}
+
+// The faults of a file, or nothing when it holds a set (or is the default place's and holds none); the set is put
+// in use.
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
   if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return 0;
-  return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
-                    drill::exercise_text::FaultReport(Language, Name, File.Faults),
-                MB_ICONERROR, 1);
+  return ShowFaults(Name, File.Faults, Language);
 }
 
-// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
+// --check: every fault of the file, or one line that sums it up in a message box; 0 when it holds a set the drill
+// can play.
 int CheckFile(const std::string& Name, TLanguage Language) {
   const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
-  if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
+  if (!File.Set) return ShowFaults(Name, File.Faults, Language);
   return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
 }
 
