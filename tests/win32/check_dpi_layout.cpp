@@ -22,6 +22,7 @@
 #include "measured_layout.h"
 #include "program_beside.h"
 #include "screen_picture.h"
+#include "wine_log_pixels.h"
 
 namespace layout = drill::layout;
 
@@ -31,39 +32,6 @@ constexpr int LayoutDpi = TDpiScale::LayoutDpi;
 constexpr int FineDpi = 144;
 
 std::string Number(int Value) { return std::to_string(Value); }
-
-// Wine's screen resolution, which every Wine process reads as it starts; set back as it was when the check ends.
-class TWineLogPixels {
- public:
-  TWineLogPixels() {
-    Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                          nullptr, &Key, nullptr) == ERROR_SUCCESS,
-          "cannot open the registry key of Wine's desktop settings");
-    DWORD Size = sizeof Saved;
-    HadValue = RegQueryValueExW(Key, Value, nullptr, nullptr, reinterpret_cast<BYTE*>(&Saved), &Size) == ERROR_SUCCESS;
-  }
-  TWineLogPixels(const TWineLogPixels&) = delete;
-  TWineLogPixels& operator=(const TWineLogPixels&) = delete;
-  ~TWineLogPixels() {
-    if (HadValue)
-      RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Saved), sizeof Saved);
-    else
-      RegDeleteValueW(Key, Value);
-    RegCloseKey(Key);
-  }
-
-  void Set(int Dpi) {
-    const DWORD Data = static_cast<DWORD>(Dpi);
-    Check(RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Data), sizeof Data) == ERROR_SUCCESS,
-          "cannot set Wine's LogPixels");
-  }
-
- private:
-  static constexpr const wchar_t* Value = L"LogPixels";
-  HKEY Key = nullptr;
-  DWORD Saved = 0;
-  bool HadValue = false;
-};
 
 // The focus mark on the first cell at start: a dotted frame round the whole cell, as many pixels thick as a pixel of
 // the layout is wide on this screen.
