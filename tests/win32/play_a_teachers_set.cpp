@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Plays a teacher's set on the Windows program, through window messages, from a folder with Cyrillic letters and
 // spaces in its path: the set beside the program, saved by Notepad as "Unicode", then a second set named on the
-// command line, saved as "ANSI", which wins over the one beside the program.
+// command line, saved as "ANSI", which wins over the one beside the program. The folder is made where an earlier run
+// that failed left one behind, whose files must go first; at the end it holds this run's files alone.
 //
 // Usage: play-a-teachers-set [PROGRAM]; by default the pascal-drill.exe beside this program.
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drill_window.h"
 #include "exercise_file.h"
@@ -68,12 +70,26 @@ void PlayRun(const TDrillProcess& Drill, const drill::TExerciseSet& Set, int Giv
   Expect(Window.Label4, GradeLine);
 }
 
+// What a run that failed half-way leaves behind: the folder with a copy of the program and another lesson's set.
+void LeaveBehind(const std::wstring& Folder, const std::wstring& Program) {
+  CreateDirectoryW(Folder.substr(0, Folder.rfind(L'\\')).c_str(), nullptr);
+  CreateDirectoryW(Folder.c_str(), nullptr);
+  Check(CopyFileW(Program.c_str(), (Folder + L"\\pascal-drill.exe").c_str(), FALSE) != FALSE,
+        "cannot leave a copy of the program in " + Utf8FromWide(Folder));
+  const HANDLE File = CreateFileW((Folder + WideFromUtf8("\\урок 1.txt")).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(File != INVALID_HANDLE_VALUE, "cannot leave a file in " + Utf8FromWide(Folder));
+  CloseHandle(File);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
   const std::wstring Program = argc > 1 ? argv[1] : ProgramBesideThis();
   try {
-    const TTeacherFolder Folder(Program, WideFromUtf8("Папка учителя"));
+    const std::wstring FolderName = WideFromUtf8("Папка учителя");
+    LeaveBehind(TTeacherFolder::PathOf(FolderName), Program);
+    const TTeacherFolder Folder(Program, FolderName);
     std::printf("folder: %s\n", Utf8FromWide(Folder.Path()).c_str());
 
     const std::string Beside = TeachersSet("Паскаль: ветвления.");
@@ -94,6 +110,13 @@ int wmain(int argc, wchar_t* argv[]) {
       PlayRun(Drill, SetOf(Windows1251Bytes(Named)), 2, "Ваша оценка 6");
       Drill.Close();
     }
+    // The program writes nothing beside itself, and the folder holds this run's files alone.
+    const std::vector<std::wstring> Files = Folder.Files();
+    const std::vector<std::wstring> Written = {L"exercises.txt", L"pascal-drill.exe",
+                                               Path.substr(Path.rfind(L'\\') + 1)};
+    std::wstring Listed;
+    for (const std::wstring& Name : Files) Listed += L" " + Name;
+    Check(Files == Written, "the folder holds" + Utf8FromWide(Listed));
   } catch (const TCheckFailure& Failure) {
     std::printf("FAILED: %s\n", Failure.what());
     return 1;
