@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "automation.h"
 #include "dpi_scale.h"
@@ -56,6 +57,8 @@ class TReportWindow {
  private:
   static INT_PTR CALLBACK DialogProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   void Create(HWND Window);
+  void SetFont();
+  void MoveToResolution(int Dpi, const RECT& Suggested);
   void FitTheScreen();
   void LayOut();
   int HeadingHeight(int Width) const;
@@ -124,6 +127,9 @@ INT_PTR CALLBACK TReportWindow::DialogProc(HWND Window, UINT Message, WPARAM WPa
     case WM_SIZE:
       Report->LayOut();
       return TRUE;
+    case WM_DPICHANGED:
+      Report->MoveToResolution(HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam));
+      return TRUE;
     case WM_COMMAND:
       // Enter and the button give IDOK, Esc and the close box IDCANCEL.
       if (LOWORD(WParam) == IDOK || LOWORD(WParam) == IDCANCEL) Report->Closed = true;
@@ -135,7 +141,6 @@ INT_PTR CALLBACK TReportWindow::DialogProc(HWND Window, UINT Message, WPARAM WPa
 void TReportWindow::Create(HWND Window) {
   Dialog = Window;
   Scale = TDpiScale(WindowDpi(Dialog));
-  Font.reset(CreateMessageFont(Scale));
   SetWindowTextW(Dialog, Title.c_str());
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   for (const auto& [Size, Width, Height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
@@ -147,7 +152,6 @@ void TReportWindow::Create(HWND Window) {
   const auto Make = [&](DWORD ExStyle, const wchar_t* Class, const std::wstring& Text, DWORD Style, int Id) {
     const HWND Control = CreateWindowExW(ExStyle, Class, L"", WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0, Dialog,
                                          ControlId(Id), Instance, nullptr);
-    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font.get()), FALSE);
     SetWindowTextW(Control, Text.c_str());
     return Control;
   };
@@ -161,8 +165,27 @@ void TReportWindow::Create(HWND Window) {
   Button = Make(0, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
   // A reader arriving on the text hears the heading as its name and may read the text line by line.
   GiveAccessibleObject(BodyText, {ROLE_SYSTEM_TEXT, Heading.c_str(), nullptr, true});
+  SetFont();
   FitTheScreen();
   SetFocus(BodyText);
+}
+
+// The controls' font at the present scale; the old one lives on until every control has the new one.
+void TReportWindow::SetFont() {
+  const TFont Old = std::move(Font);
+  Font.reset(CreateMessageFont(Scale));
+  for (const HWND Control : {HeadingLabel, BodyText, Button})
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font.get()), TRUE);
+}
+
+// The window has moved to a monitor of another resolution: it takes the place the system suggests, and everything
+// in it grows or shrinks with the resolution.
+void TReportWindow::MoveToResolution(int Dpi, const RECT& Suggested) {
+  Scale = TDpiScale(Dpi);
+  SetFont();
+  SetWindowPos(Dialog, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+               Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOut();
 }
 
 // The wished size where the screen has room, else the whole work area, in the middle of it.
