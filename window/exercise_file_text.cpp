@@ -224,7 +224,10 @@ std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
   return std::string(FileName) + (At.empty() ? "" : ", " + At);
 }
 
-std::vector<std::string> Listed(TLanguage Language, std::string_view FileName, const std::vector<TFileFault>& Faults) {
+}  // namespace
+
+std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileName,
+                                    const std::vector<TFileFault>& Faults) {
   std::vector<std::string> Lines;
   for (std::size_t I = 0; I < Faults.size() && I < MaxFaultsShown; ++I) {
     const std::string Where = Place(Language, FileName, Faults[I]);
@@ -238,13 +241,6 @@ std::vector<std::string> Listed(TLanguage Language, std::string_view FileName, c
   return Lines;
 }
 
-}  // namespace
-
-std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileName,
-                                    const std::vector<TFileFault>& Faults) {
-  return Listed(Language, FileName, Faults);
-}
-
 std::string FaultReport(TLanguage Language, std::string_view FileName, const std::vector<TFileFault>& Faults) {
   std::string Report;
   for (const std::string& Line : FaultLines(Language, FileName, Faults)) Report += Line + "\n";
@@ -254,7 +250,7 @@ std::string FaultReport(TLanguage Language, std::string_view FileName, const std
 std::string FaultReportUnderName(TLanguage Language, std::string_view FileName,
                                  const std::vector<TFileFault>& Faults) {
   std::string Report = std::string(FileName) + ":\n";
-  for (const std::string& Line : Listed(Language, {}, Faults)) Report += Line + "\n";
+  for (const std::string& Line : FaultLines(Language, {}, Faults)) Report += Line + "\n";
   return Report;
 }
 

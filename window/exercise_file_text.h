@@ -15,7 +15,8 @@ namespace drill::exercise_text {
 // Shown of a file's faults at most; the rest are counted in one more line.
 constexpr std::size_t MaxFaultsShown = 20;
 
-// One line a fault, "FILE, строка 12: what is wrong: what to change", then how many more there are.
+// One line a fault, "FILE, строка 12: what is wrong: what to change", then how many more there are; with no file
+// name, "строка 12: …", and a fault of the file as a whole is only what is wrong and what to change.
 std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileName,
                                     const std::vector<TFileFault>& Faults);
 // The lines above, one under the other.
