@@ -240,12 +240,19 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
   return {};
 }
 
-std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
-  std::string Text(FileName);
-  if (F.Line == 0) return Text;
-  Text += Say(L, ", строка ", ", line ") + Number(F.Line);
+// "строка 12, позиция 3"; nothing for a fault of the file as a whole.
+std::string Position(TLanguage L, const TFileFault& F) {
+  if (F.Line == 0) return {};
+  std::string Text = Say(L, "строка ", "line ") + Number(F.Line);
   if (F.Column > 0) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
   return Text;
+}
+
+// "FILE, строка 12, позиция 3", or the position alone where the file is named elsewhere (an empty name).
+std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
+  const std::string At = Position(L, F);
+  if (FileName.empty()) return At;
+  return std::string(FileName) + (At.empty() ? "" : ", " + At);
 }
 
 }  // namespace
@@ -253,8 +260,10 @@ std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
 std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileName,
                                     const std::vector<TFileFault>& Faults) {
   std::vector<std::string> Lines;
-  for (std::size_t I = 0; I < Faults.size() && I < MaxFaultsShown; ++I)
-    Lines.push_back(Place(Language, FileName, Faults[I]) + ": " + FaultText(Language, Faults[I]) + ".");
+  for (std::size_t I = 0; I < Faults.size() && I < MaxFaultsShown; ++I) {
+    const std::string Where = Place(Language, FileName, Faults[I]);
+    Lines.push_back((Where.empty() ? "" : Where + ": ") + FaultText(Language, Faults[I]) + ".");
+  }
   if (Faults.size() > MaxFaultsShown) {
     const auto More = static_cast<long long>(Faults.size() - MaxFaultsShown);
     Lines.push_back(Say(Language, "…и ещё " + RussianCount(More, "ошибка", "ошибки", "ошибок") + ".",
@@ -266,6 +275,13 @@ std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileNam
 std::string FaultReport(TLanguage Language, std::string_view FileName, const std::vector<TFileFault>& Faults) {
   std::string Report;
   for (const std::string& Line : FaultLines(Language, FileName, Faults)) Report += Line + "\n";
+  return Report;
+}
+
+std::string FaultReportUnderName(TLanguage Language, std::string_view FileName,
+                                 const std::vector<TFileFault>& Faults) {
+  std::string Report = std::string(FileName) + ":\n";
+  for (const std::string& Line : FaultLines(Language, {}, Faults)) Report += Line + "\n";
   return Report;
 }
 

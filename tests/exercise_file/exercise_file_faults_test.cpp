@@ -162,6 +162,29 @@ TEST(FileFaults, TheFileAsAWholeIsNamedWithoutALine) {
             }));
 }
 
+// A window shows the faults under the file's name, given once: the lines carry only where in the file, a fault of
+// the file as a whole nothing, and the count of the rest stays.
+TEST(FileFaults, UnderTheFilesNameCarryOnlyTheirPlace) {
+  using drill::TFault;
+  const std::string Name = "C:\\Учитель\\урок 1.txt";
+  const auto Under = [&](TLanguage Language, const std::vector<drill::TFileFault>& Faults) {
+    return drill::exercise_text::FaultReportUnderName(Language, Name, Faults);
+  };
+  const drill::TExerciseFile Read =
+      drill::ReadExerciseFile(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n\tx:=1;\n", TFileOrigin::Named);
+  EXPECT_EQ(Under(TLanguage::Russian, Read.Faults),
+            Name + ":\nстрока 6, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, сколько "
+                   "нужно для отступа).\n");
+  EXPECT_EQ(Under(TLanguage::English, Read.Faults),
+            Name + ":\nline 6, column 1: a tab: replace it with spaces (in a program, as many as the indent needs).\n");
+  EXPECT_EQ(Under(TLanguage::Russian, {{TFault::NotFound}}),
+            Name + ":\nфайл не найден: проверьте его имя и папку.\n");
+  const std::string Many = Under(TLanguage::Russian, std::vector<drill::TFileFault>(23, {TFault::UnknownLine, 4}));
+  EXPECT_EQ(Many.find(Name), 0u);
+  EXPECT_EQ(Many.find(Name, 1), std::string::npos);
+  EXPECT_NE(Many.find("\n…и ещё 3 ошибки.\n"), std::string::npos);
+}
+
 TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
   EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (131073 байта, можно не больше "

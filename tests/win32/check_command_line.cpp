@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Starts the Windows program with each kind of command line and checks its answer: the message box it shows, that
-// no window of the drill opens, and the exit code once the box is closed.
+// Starts the Windows program with each kind of command line and checks its answer: the message box it shows, or
+// the window of a file's faults, that no window of the drill opens, and the exit code once the answer is closed.
 //
 // Usage: check-command-line ru|en [PROGRAM]; the language is the one the user's settings give the program, by
 // default the pascal-drill.exe beside this program.
@@ -18,6 +18,7 @@
 #include "program_beside.h"
 #include "record_folder.h"
 #include "results_text.h"
+#include "report_on_screen.h"
 #include "teacher_folder.h"
 #include "win32_text.h"
 
@@ -30,11 +31,14 @@ struct TCase {
   std::string Message;
   DWORD ExitCode;
   std::wstring Program = {};  // the one under test unless given
+  // The faults of a file come in a window of their own, where Message is its heading, an empty line and its body.
+  bool InReport = false;
 };
 
 struct TProcessWindows {
   DWORD ProcessId;
   HWND Box = nullptr;
+  TReportOnScreen Report;
   bool Form = false;
 };
 
@@ -45,7 +49,12 @@ BOOL CALLBACK NoteWindow(HWND Window, LPARAM Data) {
   if (Owner != Found.ProcessId || !IsWindowVisible(Window)) return TRUE;
   wchar_t Class[64] = {};
   GetClassNameW(Window, Class, 64);
-  if (std::wstring(Class) == L"#32770") Found.Box = Window;
+  if (std::wstring(Class) == L"#32770") {
+    if (const TReportOnScreen Report = ReportOf(Window))
+      Found.Report = Report;
+    else
+      Found.Box = Window;
+  }
   if (std::wstring(Class) == L"TForm1") Found.Form = true;
   return TRUE;
 }
@@ -69,8 +78,8 @@ bool Run(const std::wstring& TestedProgram, const TCase& Case) {
     return false;
   }
   const std::string What = "pascal-drill " + Utf8FromWide(Case.Arguments);
-  TProcessWindows Found{Process.dwProcessId};
-  for (int Poll = 0; Poll < 600 && !Found.Box && !Found.Form; ++Poll) {
+  TProcessWindows Found{Process.dwProcessId, nullptr, {}};
+  for (int Poll = 0; Poll < 600 && !Found.Box && !Found.Report && !Found.Form; ++Poll) {
     if (WaitForSingleObject(Process.hProcess, 50) == WAIT_OBJECT_0) break;
     EnumWindows(NoteWindow, reinterpret_cast<LPARAM>(&Found));
   }
@@ -78,14 +87,19 @@ bool Run(const std::wstring& TestedProgram, const TCase& Case) {
   if (Found.Form) {
     std::printf("FAILED: %s opened the drill's window\n", What.c_str());
     Passed = false;
-  } else if (!Found.Box) {
-    std::printf("FAILED: %s showed no message box\n", What.c_str());
+  } else if (!Found.Box && !Found.Report) {
+    std::printf("FAILED: %s showed no answer\n", What.c_str());
     Passed = false;
-  } else if (const std::string Shown = BoxText(Found.Box); Shown != Case.Message) {
+  } else if (static_cast<bool>(Found.Report) != Case.InReport) {
+    std::printf("FAILED: %s answered in %s\n", What.c_str(),
+                Found.Report ? "the window of faults, not a message box" : "a message box, not the window of faults");
+    Passed = false;
+  } else if (const std::string Shown = Found.Report ? ReportText(Found.Report) : BoxText(Found.Box);
+             Shown != Case.Message) {
     std::printf("FAILED: %s says\n%s\ninstead of\n%s\n", What.c_str(), Shown.c_str(), Case.Message.c_str());
     Passed = false;
   }
-  if (Found.Box) PostMessageW(Found.Box, WM_COMMAND, IDOK, 0);
+  if (const HWND Answer = Found.Report ? Found.Report.Window : Found.Box) PostMessageW(Answer, WM_COMMAND, IDOK, 0);
   DWORD ExitCode = STILL_ACTIVE;
   if (WaitForSingleObject(Process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(Process.hProcess, &ExitCode);
   if (ExitCode == STILL_ACTIVE) {
@@ -98,7 +112,9 @@ bool Run(const std::wstring& TestedProgram, const TCase& Case) {
   }
   CloseHandle(Process.hThread);
   CloseHandle(Process.hProcess);
-  if (Passed) std::printf("%s: answered in a message box, exit code %lu\n", What.c_str(), ExitCode);
+  if (Passed)
+    std::printf("%s: answered in %s, exit code %lu\n", What.c_str(),
+                Case.InReport ? "the window of faults" : "a message box", ExitCode);
   return Passed;
 }
 
@@ -131,11 +147,13 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::string GoodPath = Utf8FromWide(Folder.WriteWindows1251(WideFromUtf8("хороший файл.txt"), Good));
   const std::string FaultyPath = Utf8FromWide(Folder.WriteUtf16(WideFromUtf8("файл с ошибкой.txt"), Faulty));
   const std::string Beside = Utf8FromWide(Folder.WriteUtf16(L"exercises.txt", Faulty));
-  const auto Faults = [&](const std::string& Bytes, const std::string& Name) {
-    return drill::exercise_text::FaultReport(Language, Name,
-                                             drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named).Faults);
+  const auto Report = [&](const std::string& Name, const std::vector<drill::TFileFault>& Faults) {
+    return drill::exercise_text::RefusalHeading(Language) + "\n\n" +
+           drill::exercise_text::FaultReportUnderName(Language, Name, Faults);
   };
-  const std::string Refusal = drill::exercise_text::RefusalHeading(Language) + "\n\n";
+  const auto Faults = [&](const std::string& Bytes, const std::string& Name) {
+    return Report(Name, drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named).Faults);
+  };
   const auto Quoted = [](const std::string& Path) { return L"\"" + WideFromUtf8(Path.c_str()) + L"\""; };
   // A results folder without records yet, as a teacher drops it onto the program, and one that is not there.
   const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 7 Б");
@@ -157,22 +175,21 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"--check", text::CheckNeedsFileText(Language, "--check") + Hint, 2},
       {L"a.txt b.txt", text::UnexpectedArgumentText(Language, "b.txt") + Hint, 2},
       // A file, as one dropped onto the program in Explorer arrives, must exist.
-      {L"\"урок 1.txt\"",
-       Refusal + drill::exercise_text::FaultReport(Language, "урок 1.txt", {{drill::TFault::NotFound}}), 1},
+      {L"\"урок 1.txt\"", Report("урок 1.txt", {{drill::TFault::NotFound}}), 1, {}, true},
       {L"--check " + Quoted(GoodPath), drill::exercise_text::CheckedSummary(
                                            Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good),
                                                                                          drill::TFileOrigin::Named).Set),
        0},
-      {L"--check=" + Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1},
-      {Quoted(FaultyPath), Refusal + Faults(Utf16Bytes(Faulty), FaultyPath), 1},
+      {L"--check=" + Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1, {}, true},
+      {Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1, {}, true},
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
-       drill::exercise_text::FaultReport(Language, Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1},
+       Report(Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1, {}, true},
       {L"--results", text::ResultsNeedsFolderText(Language, "--results") + Hint, 2},
       {Quoted(ResultsPath), drill::results::ClassTableSummary({}, Table, Language), 0},
       {L"--results " + Quoted(Missing),
        drill::results::ClassTableFailure({drill::results::TFolderFault::NoFolder}, Missing, Language) + "\n", 1},
       // The faulty set beside the program keeps its window from opening.
-      {L"", Refusal + Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program()},
+      {L"", Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program(), true},
   };
   bool Passed = true;
   for (const TCase& Case : Cases) Passed = Run(Program, Case) && Passed;
@@ -183,6 +200,6 @@ int wmain(int argc, wchar_t* argv[]) {
   DeleteFileW(WideFromUtf8(Table.c_str()).c_str());
   RemoveDirectoryW(Results.c_str());
   if (!Passed) return 1;
-  std::printf("every command line is answered in a message box\n");
+  std::printf("every command line is answered\n");
   return 0;
 }

@@ -3,7 +3,8 @@
 // (Wine's LogPixels), every length of its window is 1.5 times what it is at 96, its fonts are as many pixels higher,
 // the grid's text among them, and its focus mark covers the larger cell in a thicker line; where the system has no
 // GetDpiForWindow, the program takes the system's resolution; and a window told that its monitor's resolution
-// changed (WM_DPICHANGED) lays itself out as one started at the new resolution, there and back.
+// changed (WM_DPICHANGED) lays itself out as one started at the new resolution, there and back, as does the window
+// of a file's faults.
 //
 // Usage: check-dpi-layout [PROGRAM]; by default the pascal-drill.exe beside this program.
 
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "dpi_scale.h"
 #include "drill_window.h"
@@ -21,7 +24,10 @@
 #include "layout_color.h"
 #include "measured_layout.h"
 #include "program_beside.h"
+#include "report_on_screen.h"
+#include "report_window.h"
 #include "screen_picture.h"
+#include "wine_log_pixels.h"
 
 namespace layout = drill::layout;
 
@@ -31,39 +37,6 @@ constexpr int LayoutDpi = TDpiScale::LayoutDpi;
 constexpr int FineDpi = 144;
 
 std::string Number(int Value) { return std::to_string(Value); }
-
-// Wine's screen resolution, which every Wine process reads as it starts; set back as it was when the check ends.
-class TWineLogPixels {
- public:
-  TWineLogPixels() {
-    Check(RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                          nullptr, &Key, nullptr) == ERROR_SUCCESS,
-          "cannot open the registry key of Wine's desktop settings");
-    DWORD Size = sizeof Saved;
-    HadValue = RegQueryValueExW(Key, Value, nullptr, nullptr, reinterpret_cast<BYTE*>(&Saved), &Size) == ERROR_SUCCESS;
-  }
-  TWineLogPixels(const TWineLogPixels&) = delete;
-  TWineLogPixels& operator=(const TWineLogPixels&) = delete;
-  ~TWineLogPixels() {
-    if (HadValue)
-      RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Saved), sizeof Saved);
-    else
-      RegDeleteValueW(Key, Value);
-    RegCloseKey(Key);
-  }
-
-  void Set(int Dpi) {
-    const DWORD Data = static_cast<DWORD>(Dpi);
-    Check(RegSetValueExW(Key, Value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Data), sizeof Data) == ERROR_SUCCESS,
-          "cannot set Wine's LogPixels");
-  }
-
- private:
-  static constexpr const wchar_t* Value = L"LogPixels";
-  HKEY Key = nullptr;
-  DWORD Saved = 0;
-  bool HadValue = false;
-};
 
 // The focus mark on the first cell at start: a dotted frame round the whole cell, as many pixels thick as a pixel of
 // the layout is wide on this screen.
@@ -189,6 +162,66 @@ void CheckDpiChange(const TMeasuredLayout& AtLayoutDpi, const TMeasuredLayout& A
   CheckScaled(AtLayoutDpi, LayoutDpi, MeasureLayout(Window), LayoutDpi, "after WM_DPICHANGED back to 96 dpi");
 }
 
+BOOL CALLBACK FindReport(HWND Window, LPARAM Found) {
+  DWORD Process = 0;
+  GetWindowThreadProcessId(Window, &Process);
+  if (Process != GetCurrentProcessId() || !ReportOf(Window)) return TRUE;
+  *reinterpret_cast<TReportOnScreen*>(Found) = ReportOf(Window);
+  return FALSE;
+}
+
+RECT ScreenBounds(HWND Window) {
+  RECT Box{};
+  GetWindowRect(Window, &Box);
+  return Box;
+}
+
+// A window of faults of this process, shown at 96 dpi and told of a finer monitor and then of the coarse one again,
+// takes the place suggested, and its button and its font grow and shrink with the resolution.
+void CheckReportDpiChange() {
+  std::thread Shown([] {
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    ShowReport("pascal-drill", "Заголовок", "строка 1: ошибка.\n");
+  });
+  TReportOnScreen Report;
+  const ULONGLONG Deadline = GetTickCount64() + 30000;
+  while (!Report && GetTickCount64() < Deadline) {
+    EnumWindows(FindReport, reinterpret_cast<LPARAM>(&Report));
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  const auto FontHeight = [&] {
+    LOGFONTW Font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Report.Body, WM_GETFONT, 0, 0)), sizeof Font, &Font);
+    return static_cast<int>(std::abs(Font.lfHeight));
+  };
+  try {
+    Check(static_cast<bool>(Report), "the window of faults did not open in the test's own process");
+    const int BaseFont = FontHeight();
+    // Places on the screen, as the system suggests one where the window would keep its size on the new monitor.
+    const std::pair<int, RECT> Moves[] = {{FineDpi, {20, 30, 920, 530}}, {LayoutDpi, {40, 50, 740, 450}}};
+    for (const auto& [Dpi, Suggested] : Moves) {
+      SendMessageW(Report.Window, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+      const RECT Moved = ScreenBounds(Report.Window);
+      const RECT Button = ScreenBounds(Report.Button);
+      const TDpiScale Scale(Dpi);
+      Check(EqualRect(&Moved, &Suggested) != FALSE, "told of " + Number(Dpi) + " dpi the window of faults does not "
+                                                       "take the place suggested");
+      Check(Button.right - Button.left == Scale(75) && Button.bottom - Button.top == Scale(23),
+            "told of " + Number(Dpi) + " dpi the window of faults has a button " + Number(Button.right - Button.left) +
+                " x " + Number(Button.bottom - Button.top) + " pixels");
+      Check(FontHeight() == MulDiv(BaseFont, Dpi, LayoutDpi),
+            "told of " + Number(Dpi) + " dpi the window of faults has a font " + Number(FontHeight()) +
+                " pixels high, from " + Number(BaseFont) + " at 96 dpi");
+    }
+  } catch (const TCheckFailure&) {
+    if (Report) PostMessageW(Report.Window, WM_COMMAND, IDOK, 0);
+    Shown.join();
+    throw;
+  }
+  PostMessageW(Report.Window, WM_COMMAND, IDOK, 0);
+  Shown.join();
+}
+
 void Print(const TMeasuredLayout& Coarse, const TMeasuredLayout& Fine) {
   for (std::size_t I = 0; I < Coarse.Lengths.size(); ++I)
     std::printf("  %-24s %5d %5d\n", Coarse.Lengths[I].Name.c_str(), Coarse.Lengths[I].Pixels, Fine.Lengths[I].Pixels);
@@ -225,6 +258,7 @@ int wmain(int argc, wchar_t* argv[]) {
     CheckScaled(AtLayoutDpi, LayoutDpi, AtFineDpi, FineDpi, "started at 144 dpi");
     CheckGridText(AtLayoutDpi, AtFineDpi);
     CheckDpiChange(AtLayoutDpi, AtFineDpi);
+    CheckReportDpiChange();
   } catch (const TCheckFailure& Failure) {
     std::printf("FAILED: %s\n", Failure.what());
     return 1;

@@ -73,7 +73,11 @@ TDrillProcess::TDrillProcess(const std::wstring& Program, const std::wstring& Ar
 }
 
 TDrillProcess::~TDrillProcess() {
-  if (WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(Process.hProcess, 1);
+  // Ended before its folder is cleared: the file of a running program cannot be removed.
+  if (WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(Process.hProcess, 1);
+    WaitForSingleObject(Process.hProcess, CloseTimeoutMs);
+  }
   CloseHandle(Process.hThread);
   CloseHandle(Process.hProcess);
 }

@@ -3,7 +3,9 @@
 // spaces in its path: the set beside the program, saved by Notepad as "Unicode", then a second set named on the
 // command line, saved as "ANSI", which wins over the one beside the program. The first names a results folder
 // beside it, which gets each run's record, an unfinished one when the window is closed during a task; the second
-// one that is missing, which the result screen says in one more line.
+// one that is missing, which the result screen says in one more line. The folder is made
+// where an earlier run that failed left one behind, whose files must go first; at the end it holds this run's files
+// alone.
 //
 // Usage: play-a-teachers-set [PROGRAM]; by default the pascal-drill.exe beside this program.
 
@@ -73,6 +75,18 @@ void PlayRun(const TDrillProcess& Drill, const drill::TExerciseSet& Set, int Giv
   Expect(Window.Label4, GradeLine);
 }
 
+// What a run that failed half-way leaves behind: the folder with a copy of the program and another lesson's set.
+void LeaveBehind(const std::wstring& Folder, const std::wstring& Program) {
+  CreateDirectoryW(Folder.substr(0, Folder.rfind(L'\\')).c_str(), nullptr);
+  CreateDirectoryW(Folder.c_str(), nullptr);
+  Check(CopyFileW(Program.c_str(), (Folder + L"\\pascal-drill.exe").c_str(), FALSE) != FALSE,
+        "cannot leave a copy of the program in " + Utf8FromWide(Folder));
+  const HANDLE File = CreateFileW((Folder + WideFromUtf8("\\урок 1.txt")).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(File != INVALID_HANDLE_VALUE, "cannot leave a file in " + Utf8FromWide(Folder));
+  CloseHandle(File);
+}
+
 // The records in the folder, each read back: its line of data by the header's names.
 std::vector<std::vector<std::string>> Records(const std::wstring& Folder) {
   std::vector<std::vector<std::string>> Found;
@@ -95,17 +109,31 @@ std::vector<std::vector<std::string>> Records(const std::wstring& Folder) {
   return Found;
 }
 
+// A results folder and the records in it, as this run or an earlier one that failed left it.
+void RemoveFolder(const std::wstring& Folder) {
+  WIN32_FIND_DATAW File{};
+  const HANDLE Search = FindFirstFileW((Folder + L"\\*").c_str(), &File);
+  do {
+    if (!(File.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((Folder + L"\\" + File.cFileName).c_str());
+  } while (Search != INVALID_HANDLE_VALUE && FindNextFileW(Search, &File));
+  if (Search != INVALID_HANDLE_VALUE) FindClose(Search);
+  RemoveDirectoryW(Folder.c_str());
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
   const std::wstring Program = argc > 1 ? argv[1] : ProgramBesideThis();
   try {
-    const TTeacherFolder Folder(Program, WideFromUtf8("Папка учителя"));
+    const std::wstring FolderName = WideFromUtf8("Папка учителя");
+    LeaveBehind(TTeacherFolder::PathOf(FolderName), Program);
+    const TTeacherFolder Folder(Program, FolderName);
     std::printf("folder: %s\n", Utf8FromWide(Folder.Path()).c_str());
 
     const std::string Beside = TeachersSet("Паскаль: ветвления.", "итоги 8 класса");
     Folder.WriteUtf16(L"exercises.txt", Beside);
     const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 8 класса");
+    RemoveFolder(Results);
     CreateDirectoryW(Results.c_str(), nullptr);
     std::printf("the set beside the program, in UTF-16, with its results folder beside it\n");
     {
@@ -137,13 +165,7 @@ int wmain(int argc, wchar_t* argv[]) {
         }
       }
       Check(Finished == 1, "no record of the finished run");
-      WIN32_FIND_DATAW File{};
-      const HANDLE Search = FindFirstFileW((Results + L"\\*").c_str(), &File);
-      do {
-        if (!(File.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((Results + L"\\" + File.cFileName).c_str());
-      } while (Search != INVALID_HANDLE_VALUE && FindNextFileW(Search, &File));
-      if (Search != INVALID_HANDLE_VALUE) FindClose(Search);
-      RemoveDirectoryW(Results.c_str());
+      RemoveFolder(Results);
       std::printf("  a record of the run, and one marked unfinished for the window closed during its task\n");
     }
 
@@ -170,6 +192,13 @@ int wmain(int argc, wchar_t* argv[]) {
       std::printf("  a missing results folder: one more line under the result\n");
       Drill.Close();
     }
+    // The program writes nothing beside itself, and the folder holds this run's files alone.
+    const std::vector<std::wstring> Files = Folder.Files();
+    const std::vector<std::wstring> Written = {L"exercises.txt", L"pascal-drill.exe",
+                                               Path.substr(Path.rfind(L'\\') + 1)};
+    std::wstring Listed;
+    for (const std::wstring& Name : Files) Listed += L" " + Name;
+    Check(Files == Written, "the folder holds" + Utf8FromWide(Listed));
   } catch (const TCheckFailure& Failure) {
     std::printf("FAILED: %s\n", Failure.what());
     return 1;

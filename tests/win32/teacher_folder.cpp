@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "charset.h"
 #include "drill_window.h"
 #include "win32_text.h"
@@ -31,28 +33,43 @@ std::string Utf16Bytes(const std::string& Utf8) {
 
 std::string Windows1251Bytes(const std::string& Utf8) { return drill::Windows1251FromUtf8(WithCrlf(Utf8)); }
 
-TTeacherFolder::TTeacherFolder(const std::wstring& Program, const std::wstring& Name) {
+std::wstring TTeacherFolder::PathOf(const std::wstring& Name) {
   wchar_t Temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, Temp);
-  Parent = std::wstring(Temp) + Name;
+  return std::wstring(Temp) + Name + WideFromUtf8("\\8 класс");
+}
+
+TTeacherFolder::TTeacherFolder(const std::wstring& Program, const std::wstring& Name) : Folder(PathOf(Name)) {
+  Parent = Folder.substr(0, Folder.rfind(L'\\'));
   CreateDirectoryW(Parent.c_str(), nullptr);
-  Folder = Parent + WideFromUtf8("\\8 класс");
   CreateDirectoryW(Folder.c_str(), nullptr);
+  RemoveFiles();
   Check(CopyFileW(Program.c_str(), this->Program().c_str(), FALSE) != FALSE,
         "cannot copy the program into " + Utf8FromWide(Folder));
 }
 
 TTeacherFolder::~TTeacherFolder() {
+  RemoveFiles();
+  RemoveDirectoryW(Folder.c_str());
+  RemoveDirectoryW(Parent.c_str());
+}
+
+std::vector<std::wstring> TTeacherFolder::Files() const {
+  std::vector<std::wstring> Names;
   WIN32_FIND_DATAW Found{};
   const HANDLE Search = FindFirstFileW((Folder + L"\\*").c_str(), &Found);
   if (Search != INVALID_HANDLE_VALUE) {
     do {
-      if (!(Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Remove(Found.cFileName);
+      if (!(Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Names.push_back(Found.cFileName);
     } while (FindNextFileW(Search, &Found));
     FindClose(Search);
   }
-  RemoveDirectoryW(Folder.c_str());
-  RemoveDirectoryW(Parent.c_str());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+void TTeacherFolder::RemoveFiles() const {
+  for (const std::wstring& Name : Files()) Remove(Name);
 }
 
 std::wstring TTeacherFolder::Write(const std::wstring& Name, const std::string& Bytes) const {

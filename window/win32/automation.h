@@ -27,6 +27,11 @@ constexpr int N1Id = 201;
 constexpr int NameQuestionId = 301;
 constexpr int NameFieldId = 302;
 
+// The window of a text for the teacher (the faults of an exercise file), a dialog of the system's class: its heading
+// (a static control), its body (a read-only edit control) and its OK button, which has the id IDOK.
+constexpr int ReportHeadingId = 301;
+constexpr int ReportBodyId = 302;
+
 // The grid's messages, all answered without pointers so that they work from another process.
 // Returns the current cell as MAKELRESULT(column, row).
 constexpr UINT GridGetCurrentCell = WM_USER + 1;

@@ -53,8 +53,10 @@ HRESULT TControlAccessible::get_accRole(VARIANT Child, VARIANT* Role) {
 HRESULT TControlAccessible::get_accState(VARIANT Child, VARIANT* State) {
   SetEmpty(State);
   if (const HRESULT Refused = Refusal(State, Child)) return Refused;
-  long Flags = Speech.TextIsValue ? STATE_SYSTEM_READONLY : 0;
-  if (Speech.Editable) Flags = STATE_SYSTEM_FOCUSABLE | (GetFocus() == Window ? STATE_SYSTEM_FOCUSED : 0);
+  long Flags = Speech.TextIsValue && !Speech.Editable ? STATE_SYSTEM_READONLY : 0;
+  // A text the keyboard reaches says so and whether it has the focus, without which NVDA drops its focus event.
+  if (Speech.Editable || (GetWindowLongW(Window, GWL_STYLE) & WS_TABSTOP)) Flags |= STATE_SYSTEM_FOCUSABLE;
+  if (GetFocus() == Window) Flags |= STATE_SYSTEM_FOCUSED;
   // A label without a caption shows nothing.
   if (!IsWindowVisible(Window) || (!Speech.Name && GetWindowTextLengthW(Window) == 0)) Flags |= STATE_SYSTEM_INVISIBLE;
   SetLong(State, Flags);

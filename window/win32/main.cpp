@@ -19,6 +19,7 @@
 #include "record_folder.h"
 #include "results_folder_path.h"
 #include "who.h"
+#include "report_window.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -37,13 +38,20 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
   return ExitCode;
 }
 
+// The faults of a file in a window of their own, which fits the screen however many there are; the exit code.
+int ShowFaults(const std::string& Name, const std::vector<drill::TFileFault>& Faults, TLanguage Language) {
+  ShowReport("pascal-drill", drill::exercise_text::RefusalHeading(Language),
+             drill::exercise_text::FaultReportUnderName(Language, Name, Faults));
+  return 1;
+}
+
 // Where the runs' records go, when the file names a folder for them.
 std::optional<drill::results::TResultsPlace> Results;
 
 std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of("\\/") + 1); }
 
-// The message box for the faults of a file, or nothing when it holds a set (or is the default place's and holds
-// none); the set is put in use, and the results folder it names.
+// The faults of a file, or nothing when it holds a set (or is the default place's and holds none); the set is put
+// in use, and the results folder it names.
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
   // A default file may name the results folder alone, for the built-in five.
   const bool OwnSet = File.Set.has_value();
@@ -56,15 +64,14 @@ int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage La
          OwnSet ? File.Fingerprint : ""}};
   }
   if (File.Faults.empty()) return 0;
-  return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
-                    drill::exercise_text::FaultReport(Language, Name, File.Faults),
-                MB_ICONERROR, 1);
+  return ShowFaults(Name, File.Faults, Language);
 }
 
-// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
+// --check: every fault of the file, or one line that sums it up in a message box; 0 when it holds a set the drill
+// can play.
 int CheckFile(const std::string& Name, TLanguage Language) {
   const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
-  if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
+  if (!File.Set) return ShowFaults(Name, File.Faults, Language);
   return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
 }
 
