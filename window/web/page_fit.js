@@ -22,9 +22,10 @@
       height = Math.max(height, bar.offsetHeight + control.offsetTop + control.offsetHeight + margin);
     }
     const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    // The page scaled fills the frame, as it fills a window.
     const body = document.body.style;
-    body.width = scale < 1 ? width + 'px' : '';
-    body.height = scale < 1 ? height + 'px' : '';
+    body.width = scale < 1 ? window.innerWidth / scale + 'px' : '';
+    body.height = scale < 1 ? window.innerHeight / scale + 'px' : '';
     body.transform = scale < 1 ? 'scale(' + scale + ')' : '';
     body.transformOrigin = scale < 1 ? '0 0' : '';
   }
