@@ -35,15 +35,17 @@ class PlatformRun(PlatformTest):
             typed += answer
         return typed
 
-    def play(self, outcomes, esc_in_last_pause=False):
-        """The tasks solved (True) or given up; what the pupil saw and did in each, and when."""
+    def play(self, outcomes, started, esc_in_last_pause=False):
+        """The tasks solved (True) or given up; what the pupil saw and did in each, and at most how long each took:
+        from the platform's page opened, or the last verdict, to the task's verdict."""
         tasks = []
+        since = started
         for number, solved in enumerate(outcomes):
             statement = self.text('Label2')
-            shown = time.time()
             typed = self.solve() if solved else self.give_up()
             self.wait_for_text('Label5', CORRECT if solved else WRONG)
-            tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - shown))
+            tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - since))
+            since = time.time()
             if esc_in_last_pause and number == len(outcomes) - 1:
                 self.browser.key('Escape')
             if number < len(outcomes) - 1:
@@ -84,7 +86,7 @@ class PlatformRun(PlatformTest):
             self.assertEqual(got['type'], 'fill-in')
             self.assertEqual(got['result'], 'correct' if task['solved'] else ('incorrect' if v2004 else 'wrong'))
             self.assertEqual(got['learner_response' if v2004 else 'student_response'], task['typed'])
-            self.assertLessEqual(seconds_of(self.version, got['latency']), task['took'] + 0.5)
+            self.assertLessEqual(seconds_of(self.version, got['latency']), task['took'])
             if v2004:
                 self.assertEqual(got['description'], task['statement'])
                 when = datetime.datetime.strptime(got['timestamp'], '%Y-%m-%dT%H:%M:%S.%fZ').replace(
@@ -137,7 +139,7 @@ class WholeRuns(PlatformRun):
                 started = time.time()
                 self.enter(version, package, mode, draws='0')
                 self.give_keyboard()
-                tasks = self.play(outcomes, esc_again)
+                tasks = self.play(outcomes, started, esc_again)
                 self.wait_for_text('Label4', says)
                 # While the result is on screen, the platform has it all, committed.
                 self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
@@ -156,7 +158,9 @@ class WholeRuns(PlatformRun):
                 self.assertEqual(values[-len(self.expected_result(percent, '')):],
                                  self.expected_result(percent, session_time))
                 self.assertLessEqual(seconds_of(version, session_time), ended - started)
-                self.assertGreaterEqual(seconds_of(version, session_time), sum(t['took'] for t in tasks) - 1)
+                # The session holds every task and the one-second pause after each but the last.
+                latencies = [seconds_of(version, value) for element, value in values if element.endswith('.latency')]
+                self.assertGreaterEqual(seconds_of(version, session_time), sum(latencies) + len(tasks) - 1.02)
                 # The platform serves the page: no web manifest, no service worker.
                 self.assertTrue(self.browser.js('return !document.querySelector("link[rel=manifest]")'))
                 self.assertFalse([path for path, _ in self.server.served if 'sw.js' in path or 'webmanifest' in path])
@@ -172,7 +176,7 @@ class LeftInTheMiddle(PlatformRun):
                 started = time.time()
                 self.enter(version, package, mode, draws='0')
                 self.give_keyboard()
-                tasks = self.play([False])
+                tasks = self.play([False], started)
                 self.browser.wait_until(lambda: self.text('Label2') != tasks[0]['statement'], 'the next task')
                 ended = time.time()
                 calls = self.check_finished_once_on_leaving()
