@@ -52,6 +52,16 @@ class PlatformRun(PlatformTest):
                 self.browser.wait_until(lambda: self.text('Label2') != statement, 'the next task is shown')
         return tasks
 
+    def log(self, calls):
+        """The calls in the test's output, a line each, with the error code read after it."""
+        print()
+        for at, call in enumerate(calls):
+            if call['name'] != LAST_ERROR[self.version]:
+                after = calls[at + 1:at + 2]
+                code = after[0]['answer'] if after and after[0]['name'] == LAST_ERROR[self.version] else '?'
+                print('  %s(%s) -> %r, error %s' % (call['name'], ', '.join(map(repr, call['args'])), call['answer'],
+                                                    code))
+
     def check_calls(self, calls):
         """Each call read its error code at once, every value is one Moodle takes, and the session was initialised
         once, first."""
@@ -146,6 +156,7 @@ class WholeRuns(PlatformRun):
                                         'the result committed')
                 ended = time.time()
                 calls = self.calls()
+                self.log(calls)
                 self.check_calls(calls)
                 names = [c['name'] for c in calls]
                 self.assertNotIn(FINISH[version], names)
@@ -165,7 +176,9 @@ class WholeRuns(PlatformRun):
                 self.assertTrue(self.browser.js('return !document.querySelector("link[rel=manifest]")'))
                 self.assertFalse([path for path, _ in self.server.served if 'sw.js' in path or 'webmanifest' in path])
                 self.assertEqual(self.browser.problems(), [])
-                self.assertEqual(self.check_finished_once_on_leaving()[:len(calls)], calls)
+                finished = self.check_finished_once_on_leaving()
+                self.log(finished[len(calls):])
+                self.assertEqual(finished[:len(calls)], calls)
                 self.assertEqual(self.top.problems(), [])
 
 
