@@ -20,6 +20,9 @@ namespace {
 
 int IndexOf(TControl Control) { return static_cast<int>(Control); }
 
+// More than a platform keeps of what was typed in a task (255 characters), however long the pupil types.
+constexpr std::size_t MaxTypedBytes = 1024;
+
 }  // namespace
 
 TWebForm::TWebForm()
@@ -101,7 +104,8 @@ void TWebForm::GridCharacter(char32_t Character) {
   // A character the page has no code for never reaches the engine.
   const auto Code = drill::Windows1251Of(Character);
   if (!Code) return;
-  if (!Timer1Enabled) TypedInTask += drill::Utf8FromWindows1251(std::string(1, static_cast<char>(*Code)));
+  if (!Timer1Enabled && TypedInTask.size() < MaxTypedBytes)
+    TypedInTask += drill::Utf8FromWindows1251(std::string(1, static_cast<char>(*Code)));
   Typing = true;
   StringGrid1KeyPress(*Code);
   Typing = false;
