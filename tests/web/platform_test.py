@@ -16,6 +16,7 @@ class Platform(PlatformTest):
         self.tab_into_the_frame()
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)
+        self.assertEqual(self.top.problems(), [])
         self.assertEqual(self.calls(), [])
         self.assertFalse(self.browser.js('return Module.drillPlatform.present'))
         self.assertEqual(self.top.problems(), [])
@@ -58,6 +59,7 @@ class Platform(PlatformTest):
         frame = self.frame_box()
         self.top.click(frame['left'] + cell['left'] + cell['width'] / 2, frame['top'] + cell['top'] + cell['height'] / 2)
         self.assertEqual(self.current(), (12, 4))
+        self.assertEqual(self.top.problems(), [])
 
     def test_a_frame_of_the_layouts_size_or_larger_changes_nothing(self):
         self.enter('2004', 'pkg2004', width=1100, height=700)
@@ -66,6 +68,7 @@ class Platform(PlatformTest):
         self.assertEqual((drawn['box']['width'], drawn['box']['height']), (550, 400))
         self.assertFalse(drawn['scrolls'])
         self.assertEqual(self.browser.js('return document.body.style.transform'), '')
+        self.assertEqual(self.top.problems(), [])
 
     def test_a_value_the_platform_refuses_is_warned_once_and_the_run_goes_on(self):
         self.enter('1.2', 'pkg12', refuse='cmi.core.session_time')
@@ -102,6 +105,7 @@ class Platform(PlatformTest):
         self.tab_into_the_frame()
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)
+        self.assertEqual(self.top.problems(), [])
 
 
 if __name__ == '__main__':
