@@ -131,7 +131,9 @@ class PlatformTest(PageTest):
         return self.top.js(script % 'window')
 
     def leave(self):
-        """The pupil leaves the page: the platform's page for another (a frame), or the window closed."""
+        """The pupil leaves the page: the platform's page for another (a frame), or the window closed; the questions
+        the browser asked first (answered "leave")."""
+        self.top.call('dialogs', stayOnLeaving=False)
         if self.mode == 'window':
             self.top.use_page(0)
             self.top.js('drillWindow.close()')
@@ -139,6 +141,7 @@ class PlatformTest(PageTest):
         else:
             self.top.call('goto', url=self.server.url + 'left.html')
         self.browser = self.top
+        return self.top.call('dialogs', stayOnLeaving=False)
 
     # What the page sent.
     def values(self, calls):

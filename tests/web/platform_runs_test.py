@@ -118,9 +118,10 @@ class PlatformRun(PlatformTest):
                 ('cmi.score.min', '0'), ('cmi.score.max', '100'), ('cmi.success_status', passed),
                 ('cmi.completion_status', 'completed'), ('cmi.session_time', session_time)]
 
-    def check_finished_once_on_leaving(self):
+    def check_finished_once_on_leaving(self, asked):
+        """The page left, after the question before leaving or without it."""
         before = len(self.calls())
-        self.leave()
+        self.assertEqual(self.leave(), ['beforeunload'] if asked else [])
         calls = self.calls()
         names = [c['name'] for c in calls]
         self.assertEqual(names.count(FINISH[self.version]), 1)
@@ -176,7 +177,7 @@ class WholeRuns(PlatformRun):
                 self.assertTrue(self.browser.js('return !document.querySelector("link[rel=manifest]")'))
                 self.assertFalse([path for path, _ in self.server.served if 'sw.js' in path or 'webmanifest' in path])
                 self.assertEqual(self.browser.problems(), [])
-                finished = self.check_finished_once_on_leaving()
+                finished = self.check_finished_once_on_leaving(asked=False)
                 self.log(finished[len(calls):])
                 self.assertEqual(finished[:len(calls)], calls)
                 self.assertEqual(self.top.problems(), [])
@@ -192,7 +193,7 @@ class LeftInTheMiddle(PlatformRun):
                 tasks = self.play([False], started)
                 self.browser.wait_until(lambda: self.text('Label2') != tasks[0]['statement'], 'the next task')
                 ended = time.time()
-                calls = self.check_finished_once_on_leaving()
+                calls = self.check_finished_once_on_leaving(asked=True)
                 values = self.values(calls)
                 self.check_interactions(values, tasks, started, ended)
                 elements = [element for element, _ in values]
