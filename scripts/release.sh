@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes every download of a release from the current commit: the Debian package, the Windows program as a zip, the
-# source as a tarball, the web version as a zip when the tree has one, and SHA256SUMS over them. Everything is built
+# source as a tarball, the web version as a zip and as two SCORM packages (1.2 and 2004) when the tree has one, and
+# SHA256SUMS over them. Everything is built
 # from the tarball itself and dated by the commit, so that two runs on the same commit give the same bytes.
 # Usage: scripts/release.sh [OUT_DIR [WORK_DIR]]; by default build/release-files and build/release-work.
 # DRILL_HOMEPAGE and DRILL_MAINTAINER in the environment set the CMake cache variables of the same names.
@@ -79,6 +80,12 @@ if [ -n "$web_build" ]; then
   python3 "$source/packaging/win32/windows_text.py" "$source/packaging/web/README.txt" "$work/web-README.txt"
   python3 "$source/scripts/reproducible_zip.py" "$out/$name-web.zip" "$name-web" "=$source/build/web/site/" \
     "README.txt=$work/web-README.txt" "LICENSE=$source/LICENSE" "THIRD-PARTY-NOTICES.txt=$work/web-notices.txt"
+  # The same folder as a SCORM package for a learning platform, in each version, with our licence and the notices.
+  for standard in 1.2 2004; do
+    package=$name-scorm${standard/./}
+    python3 "$source/scripts/scorm_package.py" "$standard" "$out/$package.zip" "$package" "$version" \
+      "=$source/build/web/site/" "LICENSE=$source/LICENSE" "THIRD-PARTY-NOTICES.txt=$work/web-notices.txt"
+  done
 fi
 
 (cd "$out" && sha256sum -- * >SHA256SUMS)

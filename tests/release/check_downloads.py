@@ -16,6 +16,8 @@ import time
 import zipfile
 from pathlib import Path
 
+import scorm_manifest
+
 PACKAGE_CHECK = Path(__file__).resolve().parents[1] / "package/check_package.py"
 BOM = b"\xef\xbb\xbf"
 
@@ -150,6 +152,29 @@ def check_web_zip(archive, name, source, epoch, paths):
           "notices, the example sets and the default exercise file, dated by the commit, no build path")
 
 
+def check_scorm_packages(out, name, source, epoch):
+    """Each SCORM package: the web version's folder as it is, at the zip's root, with our licence and the notices,
+    under a manifest that lists it all."""
+    with zipfile.ZipFile(out / f"{name}-web.zip") as web:
+        folder = f"{name}-web/"
+        expected = {i.filename.removeprefix(folder): web.read(i) for i in web.infolist()
+                    if i.filename.removeprefix(folder) != "README.txt"}
+    for standard in ("1.2", "2004"):
+        archive = out / f"{name}-scorm{standard.replace('.', '')}.zip"
+        try:
+            files = scorm_manifest.check_package(standard, archive)
+        except scorm_manifest.ManifestFault as fault:
+            raise SystemExit(f"FAIL: {archive.name}: {fault}")
+        with zipfile.ZipFile(archive) as z:
+            check(sorted(files) == sorted(expected), f"{archive.name} holds {sorted(set(files) ^ set(expected))} apart "
+                                                     "from the web version")
+            check(all(z.read(member) == expected[member] for member in files),
+                  f"a file of {archive.name} differs from the web version's")
+            check(z.namelist()[0] == "imsmanifest.xml", f"{archive.name} does not open with its manifest")
+            check_dated(archive, z, epoch)
+        print(f"{archive.name}: the web version's {len(files)} files under a SCORM {standard} manifest that lists them")
+
+
 def main():
     out, version, source = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3]).resolve()
     paths = [source] + [Path(p).resolve() for p in sys.argv[4:]]
@@ -157,7 +182,7 @@ def main():
     epoch = int(output("git", "log", "-1", "--format=%ct", cwd=source))
     downloads = {f"{name}.tar.gz", f"pascal-drill_{version}_amd64.deb", f"{name}-win32.zip"}
     if (source / "scripts/build-web.sh").exists():
-        downloads.add(f"{name}-web.zip")
+        downloads |= {f"{name}-web.zip", f"{name}-scorm12.zip", f"{name}-scorm2004.zip"}
     present = {p.name for p in out.iterdir()}
     check(present == downloads | {"SHA256SUMS"}, f"{out} holds {sorted(present)}, expected {sorted(downloads)}")
     check_sums(out, downloads)
@@ -166,6 +191,7 @@ def main():
     check_win32_zip(out / f"{name}-win32.zip", name, source, epoch, paths)
     if f"{name}-web.zip" in downloads:
         check_web_zip(out / f"{name}-web.zip", name, source, epoch, paths)
+        check_scorm_packages(out, name, source, epoch)
     print(f"every download of {version} holds what it should")
 
 

@@ -105,6 +105,25 @@ class Browser:
         """Runs a function body that reads its arguments as `arguments`; returns what it returns."""
         return self.call('js', script=script, args=list(args))
 
+    def in_frame(self, address_part):
+        """This browser with its scripts run in the page's frame whose address holds the text."""
+        return InFrame(self, address_part)
+
+    def use_page(self, index):
+        """Keys and scripts go to that tab from now on: 0 the first, -1 the newest."""
+        self.call('usePage', index=index)
+
+    def only_first_page(self):
+        """Back to the first tab, every other one closed."""
+        self.call('onlyFirstPage')
+
+    def page_count(self):
+        return self.call('pageCount')
+
+    def warnings(self):
+        """The console's warnings since they were last asked for."""
+        return self.call('warnings')
+
     def js_async(self, script, *args):
         """Runs a function body whose last argument is the callback that gives its result."""
         return self.call('jsAsync', script=script, args=list(args))
@@ -209,3 +228,17 @@ class Browser:
         """The console errors, exceptions, failed requests and error answers since the last page was opened or the
         last call."""
         return self.call('problems')
+
+
+class InFrame:
+    """A browser whose scripts run in one of the page's frames; keys, clicks and the rest go to the browser."""
+
+    def __init__(self, browser, address_part):
+        self.browser = browser
+        self.address_part = address_part
+
+    def js(self, script, *args):
+        return self.browser.call('js', script=script, args=list(args), frame=self.address_part)
+
+    def __getattr__(self, name):
+        return getattr(self.browser, name)

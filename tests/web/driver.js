@@ -29,13 +29,20 @@ let browser = null;
 let page = null;
 // What went wrong on the page since it was last asked: console errors, uncaught exceptions, failed requests.
 let problems = [];
+// The console's warnings since they were last asked for.
+let warnings = [];
 let dialogs = [];
 // Whether the question before leaving a page is answered "stay" (while a test asks whether it comes) or "leave".
 let stay = false;
 
+const watched = new WeakSet();
+
 function watch() {
+  if (watched.has(page)) return;
+  watched.add(page);
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push('console: ' + message.text());
+    if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
   });
   page.on('pageerror', (error) => problems.push('exception: ' + error.message));
   page.on('requestfailed', (request) => problems.push('failed: ' + request.url()));
@@ -80,7 +87,24 @@ const commands = {
   async reload() {
     await page.reload({ waitUntil: 'load' });
   },
-  js: ({ script, args }) => page.evaluate(run, script, args),
+  // In the page, or in its frame whose address holds `frame`.
+  js: ({ script, args, frame }) => (frame ? page.frames().find((f) => f.url().includes(frame)) : page)
+    .evaluate(run, script, args),
+  // The tab the keys and scripts go to from now on: 0 the first, -1 the newest (a window the page opened).
+  async usePage({ index }) {
+    const pages = await browser.pages();
+    page = pages.at(index);
+    watch();
+    await page.bringToFront();
+  },
+  pageCount: async () => (await browser.pages()).length,
+  // Back to the first tab, every other one closed.
+  async onlyFirstPage() {
+    const [first, ...others] = await browser.pages();
+    for (const other of others) await other.close();
+    page = first;
+    await page.bringToFront();
+  },
   jsAsync: ({ script, args }) => page.evaluate(runWithCallback, script, args),
   initScript: ({ source }) => page.evaluateOnNewDocument(source).then((added) => added.identifier),
   removeInitScript: ({ identifier }) => page.removeScriptToEvaluateOnNewDocument(identifier),
@@ -111,6 +135,11 @@ const commands = {
   problems() {
     const seen = problems;
     problems = [];
+    return seen;
+  },
+  warnings() {
+    const seen = warnings;
+    warnings = [];
     return seen;
   },
   dialogs({ stayOnLeaving }) {

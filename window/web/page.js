@@ -285,8 +285,10 @@ Module.drillPage = (function () {
   function onGridMouse(event) {
     if (event.button !== 0) return;
     const bounds = grid.getBoundingClientRect();
-    Module._drill_grid_click(Math.floor(event.clientX - bounds.left - grid.clientLeft),
-      Math.floor(event.clientY - bounds.top - grid.clientTop));
+    // The grid as drawn may be scaled down to fit a frame (page_fit.js).
+    const scale = bounds.width / grid.offsetWidth || 1;
+    Module._drill_grid_click(Math.floor((event.clientX - bounds.left) / scale - grid.clientLeft),
+      Math.floor((event.clientY - bounds.top) / scale - grid.clientTop));
   }
 
   function onGridWheel(event) {
@@ -581,9 +583,10 @@ Module.drillPage = (function () {
   }
 
   // The manifest and the service worker are for later visits from a server: they wait until the first task's frame
-  // is drawn. A page opened as a file can be neither installed nor kept offline.
+  // is drawn. A page opened as a file can be neither installed nor kept offline, and inside a learning platform the
+  // platform serves it.
   function offerInstall() {
-    if (location.protocol === 'file:') return;
+    if (location.protocol === 'file:' || Module.drillPlatform.present) return;
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';

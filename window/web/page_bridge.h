@@ -26,4 +26,11 @@ void drill_page_copy_exercise_file(char* Bytes);
 int drill_page_english();
 // In place of the task: a heading and the faults of the exercise file, a line a fault.
 void drill_page_show_faults(const char* Heading, const char* Faults);
+
+// What the learning platform the page may run in is told (scorm_report.js): a task is on screen; the task on
+// screen has ended, solved or given up, with its exercise's number, its statement's first line and the characters
+// the pupil typed in it; the run has ended with its percentage and whether that is a grade.
+void drill_page_task_shown();
+void drill_page_task_ended(int Kind, int GivenUp, const char* Statement, const char* Typed);
+void drill_page_run_ended(int Percent, int Passed);
 }

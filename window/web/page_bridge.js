@@ -26,4 +26,9 @@ mergeInto(LibraryManager.library, {
   drill_page_show_faults: function (heading, faults) {
     Module.drillPage.showFaults(UTF8ToString(heading), UTF8ToString(faults));
   },
+  drill_page_task_shown: function () { Module.drillPlatform.taskShown(); },
+  drill_page_task_ended: function (kind, givenUp, statement, typed) {
+    Module.drillPlatform.taskEnded(kind, !!givenUp, UTF8ToString(statement), UTF8ToString(typed));
+  },
+  drill_page_run_ended: function (percent, passed) { Module.drillPlatform.runEnded(percent, !!passed); },
 });

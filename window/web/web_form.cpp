@@ -3,10 +3,13 @@
 
 #include <utility>
 
+#include "answer_check.h"
+#include "catalogue.h"
 #include "charset.h"
 #include "form_layout.h"
 #include "layout_json.h"
 #include "page_bridge.h"
+#include "practice_run.h"
 
 namespace layout = drill::layout;
 using drill::TControl;
@@ -16,6 +19,9 @@ using drill::grid::TMove;
 namespace {
 
 int IndexOf(TControl Control) { return static_cast<int>(Control); }
+
+// More than a platform keeps of what was typed in a task (255 characters), however long the pupil types.
+constexpr std::size_t MaxTypedBytes = 1024;
 
 }  // namespace
 
@@ -32,6 +38,7 @@ void TWebForm::Show() {
   drill_page_build(LayoutJson().c_str());
   FormShow();
   ShowCurrent();
+  TellTaskShown();
 }
 
 void TWebForm::ShowRefusal(const std::string& Heading, const std::string& Faults) {
@@ -71,6 +78,8 @@ void TWebForm::SetTimer1Enabled(bool Enabled) {
   if (Enabled == Timer1Enabled) return;
   Timer1Enabled = Enabled;
   drill_page_timer(Enabled, layout::PauseMilliseconds);
+  // The pause starts at a task's first verdict: the task has ended.
+  if (Enabled) TellTaskEnded();
 }
 
 bool TWebForm::GridMoveKey(const std::string& Key, bool Ctrl) {
@@ -95,6 +104,8 @@ void TWebForm::GridCharacter(char32_t Character) {
   // A character the page has no code for never reaches the engine.
   const auto Code = drill::Windows1251Of(Character);
   if (!Code) return;
+  if (!Timer1Enabled && TypedInTask.size() < MaxTypedBytes)
+    TypedInTask += drill::Utf8FromWindows1251(std::string(1, static_cast<char>(*Code)));
   Typing = true;
   StringGrid1KeyPress(*Code);
   Typing = false;
@@ -122,7 +133,13 @@ void TWebForm::GridResized(int Width, int Height) {
 }
 
 void TWebForm::TimerTick() {
-  if (Timer1Enabled) Timer1Timer();
+  if (!Timer1Enabled) return;
+  Timer1Timer();
+  // The tick shows the next task, or the result, which disables the grid.
+  if (GridEnabled)
+    TellTaskShown();
+  else
+    drill_page_run_ended(drill::ScorePercent, drill::Grade != drill::GradeFor(0));  // passed: a grade, not "2"
 }
 
 void TWebForm::HelpClick() { N1Click(); }
@@ -136,6 +153,16 @@ void TWebForm::MoveCurrent(TCell Cell) {
   if (!CanSelect) return;
   Cursor.SetCurrent(Cell);
   ShowCurrent();
+}
+
+void TWebForm::TellTaskShown() {
+  TypedInTask.clear();
+  drill_page_task_shown();
+}
+
+void TWebForm::TellTaskEnded() const {
+  drill_page_task_ended(drill::TaskKind, drill::SolvedState == drill::Abandoned,
+                        drill::Utf8FromWindows1251(drill::StatementLine1).c_str(), TypedInTask.c_str());
 }
 
 void TWebForm::ShowCurrent() const {

@@ -46,6 +46,9 @@ class TWebForm final : public drill::TFormControls, public TFormEvents {
   bool GridTakesInput() const;
   void MoveCurrent(drill::grid::TCell Cell);
   void ShowCurrent() const;
+  // What the learning platform is told of the tasks and the run.
+  void TellTaskShown();
+  void TellTaskEnded() const;
 
   drill::grid::TGridCursor Cursor;
   std::array<bool, 7> Visible{};
@@ -53,4 +56,6 @@ class TWebForm final : public drill::TFormControls, public TFormEvents {
   bool Timer1Enabled = false;
   // While a typed character is handled: what it writes is what the key did, which a screen reader is told.
   bool Typing = false;
+  // The characters the pupil typed in the task on screen, up to its verdict, in UTF-8.
+  std::string TypedInTask;
 };
