@@ -3,13 +3,11 @@
 
 #include <utility>
 
-#include "answer_check.h"
-#include "catalogue.h"
 #include "charset.h"
 #include "form_layout.h"
 #include "layout_json.h"
 #include "page_bridge.h"
-#include "practice_run.h"
+#include "run_facts.h"
 
 namespace layout = drill::layout;
 using drill::TControl;
@@ -139,7 +137,7 @@ void TWebForm::TimerTick() {
   if (GridEnabled)
     TellTaskShown();
   else
-    drill_page_run_ended(drill::ScorePercent, drill::Grade != drill::GradeFor(0));  // passed: a grade, not "2"
+    drill_page_run_ended(drill::RunFacts().Percent, drill::RunFacts().Grade != "2");  // passed: a grade
 }
 
 void TWebForm::HelpClick() { N1Click(); }
@@ -161,8 +159,9 @@ void TWebForm::TellTaskShown() {
 }
 
 void TWebForm::TellTaskEnded() const {
-  drill_page_task_ended(drill::TaskKind, drill::SolvedState == drill::Abandoned,
-                        drill::Utf8FromWindows1251(drill::StatementLine1).c_str(), TypedInTask.c_str());
+  const drill::TTaskFact& Task = drill::RunFacts().Done.back();
+  drill_page_task_ended(Task.Exercise, Task.Outcome == drill::TTaskOutcome::GivenUp,
+                        drill::Utf8FromWindows1251(Task.Statement).c_str(), TypedInTask.c_str());
 }
 
 void TWebForm::ShowCurrent() const {
