@@ -20,8 +20,9 @@ constexpr long MaxExerciseFileBytes = 128 * 1024;
 constexpr int MaxExercises = 50;
 constexpr int MaxTasksPerRun = 50;
 constexpr int MaxStatementLines = 3;
-constexpr int MaxProgramLineLength = GridColumns;
-constexpr int MaxProgramLines = MaxLines;
+// A program is seen whole: every line and every character of it in the grid's view.
+constexpr int MaxProgramLineLength = GridColumnsInView;
+constexpr int MaxProgramLines = GridRowsInView;
 constexpr int MaxTopicLength = 80;
 constexpr int FirstLineHideableRange = 7;
 

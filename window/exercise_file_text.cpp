@@ -183,13 +183,16 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "у задания нет программы: добавьте строку «Программа:» и под ней текст программы",
                  "the exercise has no program: add a line 'Программа:' with the program under it");
     case TFault::ProgramLineTooLong:
-      return Say(L, "строка программы длиннее " + Number(MaxProgramLineLength) + " символов (в ней " + V +
-                        "): сократите её или перенесите часть на следующую строку",
-                 "the program line is longer than " + Number(MaxProgramLineLength) + " characters (" + V +
-                     "): shorten it or move a part to the next line");
+      return Say(L, "строка программы не видна целиком: в ней " + RussianCount(F.Value, "символ", "символа", "символов") +
+                        ", а в таблице видно " + RussianCount(MaxProgramLineLength, "клетка", "клетки", "клеток") +
+                        ": сократите её или перенесите часть на следующую строку",
+                 "the program line cannot be seen whole: it has " + V + " characters, and the grid shows " +
+                     Number(MaxProgramLineLength) + " cells: shorten it or move a part to the next line");
     case TFault::TooManyProgramLines:
-      return Say(L, "в программе больше " + Number(MaxProgramLines) + " строк: сократите её",
-                 "the program has more than " + Number(MaxProgramLines) + " lines: shorten it");
+      return Say(L, "программа не видна целиком: в таблице видно " +
+                        RussianCount(MaxProgramLines, "строка", "строки", "строк") + ": сократите её",
+                 "the program cannot be seen whole: the grid shows " + Number(MaxProgramLines) +
+                     " lines: shorten it");
     case TFault::BlankProgramLine:
       return Say(L, "пустая строка внутри программы: удалите её (тренажёр показывает программу до первой пустой "
                     "строки)",

@@ -48,13 +48,13 @@ const std::string Hideable =
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, BadFile,
     ::testing::Values(
-        TBadFile{"a program line wider than the grid",
-                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(41, 'x') + "\n",
-                 {"f.txt, строка 6: строка программы длиннее 40 символов (в ней 41): сократите её или перенесите "
-                  "часть на следующую строку."}},
-        TBadFile{"more program lines than the grid has rows",
-                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 21),
-                 {"f.txt, строка 25: в программе больше 20 строк: сократите её."}},
+        TBadFile{"a program line wider than the grid's view",
+                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(28, 'x') + "\n",
+                 {"f.txt, строка 6: строка программы не видна целиком: в ней 28 символов, а в таблице видно 27 "
+                  "клеток: сократите её или перенесите часть на следующую строку."}},
+        TBadFile{"more program lines than the grid's view has rows",
+                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 17),
+                 {"f.txt, строка 21: программа не видна целиком: в таблице видно 16 строк: сократите её."}},
         TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
                  {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
@@ -182,8 +182,8 @@ TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
 
 TEST(FileFaults, AreInEnglishForAnEnglishUser) {
   EXPECT_EQ(Said(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(45, 'x') + "\n", TLanguage::English),
-            (std::vector<std::string>{"f.txt, line 6: the program line is longer than 40 characters (45): shorten "
-                                      "it or move a part to the next line."}));
+            (std::vector<std::string>{"f.txt, line 6: the program line cannot be seen whole: it has 45 characters, "
+                                      "and the grid shows 27 cells: shorten it or move a part to the next line."}));
   EXPECT_EQ(Said(Exercise, TLanguage::English),
             (std::vector<std::string>{"f.txt: the file holds 1 exercise for 2 tasks a run unless it says otherwise: "
                                       "add exercises or write a line 'Заданий в сеансе: 1'."}));

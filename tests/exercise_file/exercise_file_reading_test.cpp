@@ -70,7 +70,7 @@ TEST(ExerciseFile, ProgramLinesAreTakenExactlyAsWrittenAndTheRestAsATeacherMeans
       "\n"
       "program  p;\n"
       "# a comment inside the program\n"
-      "  # a program line, not a comment\n"
+      "  # not a comment\n"
       "    writeln(length(s));  \n"
       "\n"
       "\n"
@@ -85,7 +85,7 @@ TEST(ExerciseFile, ProgramLinesAreTakenExactlyAsWrittenAndTheRestAsATeacherMeans
   EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement1), "Найдите  длину строки s.");
   EXPECT_EQ(First.Statement2, "");
   EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement3), "Выведите её.");
-  EXPECT_EQ(First.Lines, (std::vector<std::string>{"program  p;", "  # a program line, not a comment",
+  EXPECT_EQ(First.Lines, (std::vector<std::string>{"program  p;", "  # not a comment",
                                                    "    writeln(length(s));  "}));
   EXPECT_EQ(Set.Exercises[1].Lines, std::vector<std::string>{"x;"});
 }
@@ -122,7 +122,7 @@ namespace {
 // and a control character are found wherever they fall.
 TEST(ExerciseFile, WhatALineHoldsIsFoundAtEveryPosition) {
   const std::string Head = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
-  for (int Column = 1; Column <= 24; ++Column) {
+  for (int Column = 1; Column <= drill::MaxProgramLineLength - 5; ++Column) {
     const std::string Before(static_cast<std::size_t>(Column - 1), 'a');
     const drill::TExerciseSet Cyrillic = SetOf(Head + Before + "ж:=1;\r" + Before + "b\n");
     ASSERT_EQ(Cyrillic.Exercises.size(), 1u);

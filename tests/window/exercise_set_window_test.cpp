@@ -29,6 +29,20 @@ TEST_F(ExerciseSetWindow, TheStatementLimitIsTheRoomBetweenTheStatementAndTheHea
             layout::Label1Bounds.Left + layout::Label1Bounds.Width - layout::Label2Position.Left);
 }
 
+TEST_F(ExerciseSetWindow, TheLongestAndWidestProgramTheCheckAllowsIsInViewWhole) {
+  // Without a scroll bar, a character past the view would be out of the pupil's sight.
+  std::string Program = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
+  for (int Line = 1; Line <= drill::MaxProgramLines; ++Line)
+    Program += "program " + std::string(static_cast<std::size_t>(drill::MaxProgramLineLength) - 8, 'a') + "\n";
+  drill::UseExercises(SetOf(Program));
+  Open(1);
+  EXPECT_EQ(Grid->VisibleColCount(), drill::MaxProgramLineLength);
+  EXPECT_EQ(Grid->VisibleRowCount(), drill::MaxProgramLines);
+  const QRect LastCell = Grid->CellRect(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1);
+  EXPECT_TRUE(Grid->rect().contains(LastCell)) << LastCell.right() << ", " << LastCell.bottom();
+  EXPECT_EQ(Grid->Cell(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1).isEmpty(), false);
+}
+
 TEST_F(ExerciseSetWindow, AStatementAsWideAsTheCheckAllowsStaysInsideTheLayout) {
   // Every character the window can draw, as the statement line, so that the measure is checked glyph by glyph.
   Open(1);
