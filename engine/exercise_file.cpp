@@ -159,8 +159,11 @@ class TParser {
     TExercise Exercise;
     int StatementLines = 0;
     bool ProgramStarted = false;
-    int PendingBlankLine = 0;
+    int ProgramLine = 0;  // the line "Программа:"
+    // Blank lines after the last program line read: inside the program once another follows, else after its end.
+    std::vector<std::string> PendingBlankLines;
     int ProgramLines = 0;
+    bool Hideable = false;  // whether a program line has a character to hide
     bool Discarding = false;  // the lines of a second program are taken for no exercise
   };
 
@@ -196,7 +199,9 @@ class TParser {
     FinishExercise();
     ++ExerciseCount;
     if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
-    Draft = TDraft{Line, ExerciseCount <= MaxExercises, {}, 0, false, 0, 0, false};
+    Draft = TDraft{};
+    Draft->Line = Line;
+    Draft->Counted = ExerciseCount <= MaxExercises;
   }
 
   void FinishExercise() {
@@ -204,7 +209,10 @@ class TParser {
     const TExercise& Exercise = Draft->Exercise;
     if (Exercise.Statement1.empty() && Exercise.Statement2.empty() && Exercise.Statement3.empty())
       Fault(TFault::NoStatement, Draft->Line);
-    if (Exercise.Lines.empty()) Fault(TFault::NoProgram, Draft->Line);
+    if (Exercise.Lines.empty())
+      Fault(TFault::NoProgram, Draft->Line);
+    else if (!Draft->Hideable)
+      Fault(TFault::NothingToHide, Draft->ProgramLine);
     if (Draft->Counted) Set.Exercises.push_back(std::move(Draft->Exercise));
     Draft.reset();
   }
@@ -248,41 +256,46 @@ class TParser {
     if (!Draft) {
       Fault(TFault::ProgramOutsideExercise, Line);
       // Its lines are still read, for their own faults, into an exercise that is not kept.
-      Draft = TDraft{0, false, {}, 0, false, 0, 0, false};
+      Draft = TDraft{};
+      Draft->Counted = false;
     } else if (Draft->ProgramStarted) {
       Fault(TFault::SecondProgram, Line);
       Draft->Discarding = true;
     }
     Draft->ProgramStarted = true;
+    Draft->ProgramLine = Line;
     InProgram = true;
   }
 
   void TakeProgramLine(const TLine& Line) {
     if (Draft->Discarding) return;
     if (IsBlank(Line.Text)) {
-      // Blank lines end a program where no program line follows them: only one in the middle is a fault.
-      if (Draft->ProgramLines > 0 && !Draft->PendingBlankLine) Draft->PendingBlankLine = Line.Number;
+      // Shown as written when a program line follows; blank lines before the first and after the last are not
+      // the program's.
+      if (Draft->ProgramLines > 0) Draft->PendingBlankLines.push_back(Line.Text);
       return;
     }
-    if (Draft->PendingBlankLine) Fault(TFault::BlankProgramLine, std::exchange(Draft->PendingBlankLine, 0));
-    if (++Draft->ProgramLines > MaxProgramLines) {
-      if (Draft->ProgramLines == MaxProgramLines + 1) Fault(TFault::TooManyProgramLines, Line.Number);
-      return;
-    }
-    if (!Line.CharacterFault) CheckProgramLine(Line, Draft->ProgramLines == 1);
+    for (std::string& Blank : std::exchange(Draft->PendingBlankLines, {}))
+      if (TakeRow(Line.Number)) Draft->Exercise.Lines.push_back(std::move(Blank));
+    if (!TakeRow(Line.Number)) return;
+    Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
+    if (!Line.CharacterFault) CheckProgramLine(Line);
     Draft->Exercise.Lines.push_back(Line.Text);
   }
 
-  void CheckProgramLine(const TLine& Line, bool First) {
+  // Whether the program has a row of the grid's view left for one more line.
+  bool TakeRow(int Line) {
+    if (++Draft->ProgramLines <= MaxProgramLines) return true;
+    if (Draft->ProgramLines == MaxProgramLines + 1) Fault(TFault::TooManyProgramLines, Line);
+    return false;
+  }
+
+  void CheckProgramLine(const TLine& Line) {
     const std::string& Text = Line.Text;
     if (Text.size() > MaxProgramLineLength)
       Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
     if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
       Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
-    if (!HasHideable(Text))
-      Fault(TFault::NothingToHide, Line.Number);
-    else if (First && !HasHideable(std::string_view(Text).substr(0, FirstLineHideableRange)))
-      Fault(TFault::NothingToHideInFirstSeven, Line.Number);
   }
 
   TExerciseFile Result() {

@@ -24,7 +24,6 @@ constexpr int MaxStatementLines = 3;
 constexpr int MaxProgramLineLength = GridColumnsInView;
 constexpr int MaxProgramLines = GridRowsInView;
 constexpr int MaxTopicLength = 80;
-constexpr int FirstLineHideableRange = 7;
 
 enum class TFault {
   // The file as a whole; the front end that opens it reports the first five.
@@ -65,9 +64,7 @@ enum class TFault {
   NoProgram,         // at the exercise's first line
   ProgramLineTooLong,  // Value: its length
   TooManyProgramLines,
-  BlankProgramLine,
-  NothingToHide,
-  NothingToHideInFirstSeven,
+  NothingToHide,  // at the line "Программа:": no line of the program has a character to hide
   BlankMarkInProgram,
 };
 

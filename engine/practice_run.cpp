@@ -63,15 +63,29 @@ void ClearGrid() {
     for (int Row = 0; Row < GridRows; ++Row) Window().SetCellText(Col, Row, "");
 }
 
+namespace {
+bool HasHideable(const TProgramLine& Line, int Range) {
+  for (int Position = 1; Position <= Range; ++Position)
+    if (IsHideable(Line.Char(Position))) return true;
+  return false;
+}
+}  // namespace
+
 void BlankLines(int N) {
   for (int Line = 1; Line <= N; ++Line) {
     CopyLine(ShownLines[Line], SourceLines[Line]);
-    // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie.
-    const int Range = Line == 1 ? std::min<int>(FirstLineBlankRange, SourceLines[Line].Length) : SourceLines[Line].Length;
+    const TProgramLine& Source = SourceLines[Line];
+    // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie;
+    // one with nothing to hide among its first seven draws among all its characters, like any other line.
+    int Range = Source.Length;
+    if (Line == 1 && HasHideable(Source, std::min<int>(FirstLineBlankRange, Source.Length)))
+      Range = std::min<int>(FirstLineBlankRange, Source.Length);
+    // A teacher's empty line or comment is shown as it is; the drawing would never end.
+    if (!HasHideable(Source, Range)) continue;
     int Position = 0;
     do {
       Position = 1 + Random(Range);
-    } while (!IsHideable(SourceLines[Line].Char(Position)));
+    } while (!IsHideable(Source.Char(Position)));
     ShownLines[Line].SetChar(Position, BlankMark);
   }
 }
@@ -81,7 +95,8 @@ void ShowTask() {
   Window().SetCaption(TControl::Label3, StatementLine2);
   Window().SetCaption(TControl::Label4, StatementLine3);
   Window().SetTimer1Enabled(false);
-  for (int Line = 1; Line <= MaxLines && ShownLines[Line].Length > 0; ++Line) {
+  // Every line of the program, an empty one inside it too.
+  for (int Line = 1; Line <= LineCount; ++Line) {
     const TProgramLine& Shown = ShownLines[Line];
     for (int Position = 1; Position <= Shown.Length; ++Position) {
       const std::uint8_t Code = Shown.Char(Position);

@@ -45,12 +45,15 @@ void RequirePlayable(const drill::TExerciseSet& Set) {
   for (const drill::TExercise& Exercise : Set.Exercises) {
     Require(!Exercise.Lines.empty() && Exercise.Lines.size() <= drill::MaxProgramLines, "a program's length");
     Require(!(Exercise.Statement1 + Exercise.Statement2 + Exercise.Statement3).empty(), "a statement");
+    bool Hideable = false;
     for (const std::string& Line : Exercise.Lines) {
       Require(Line.size() <= drill::MaxProgramLineLength, "a program line's width");
-      Require(HasHideable(Line), "a program line with nothing to hide");
       Require(Line.find(static_cast<char>(drill::BlankMark)) == std::string::npos, "the blank mark in a program");
+      Hideable = Hideable || HasHideable(Line);
     }
-    Require(HasHideable(Exercise.Lines.front().substr(0, drill::FirstLineHideableRange)), "a first line");
+    Require(Hideable, "a program with nothing to hide");
+    const auto Blank = [](const std::string& Line) { return Line.find_first_not_of(' ') == std::string::npos; };
+    Require(!Blank(Exercise.Lines.front()) && !Blank(Exercise.Lines.back()), "a program begun or ended by a blank line");
   }
 }
 

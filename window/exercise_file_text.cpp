@@ -193,18 +193,11 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                         RussianCount(MaxProgramLines, "строка", "строки", "строк") + ": сократите её",
                  "the program cannot be seen whole: the grid shows " + Number(MaxProgramLines) +
                      " lines: shorten it");
-    case TFault::BlankProgramLine:
-      return Say(L, "пустая строка внутри программы: удалите её (тренажёр показывает программу до первой пустой "
-                    "строки)",
-                 "a blank line inside the program: delete it (the drill shows a program up to its first blank line)");
     case TFault::NothingToHide:
-      return Say(L, "в строке программы нечего скрыть: нужна хотя бы одна " + HideableRu,
-                 "the program line has nothing to hide: it needs at least " + HideableEn);
-    case TFault::NothingToHideInFirstSeven:
-      return Say(L, "в первых семи символах первой строки программы нечего скрыть: нужна хотя бы одна " +
-                        HideableRu + " (например, начните строку словом program)",
-                 "the first seven characters of the program's first line have nothing to hide: they need at least " +
-                     HideableEn + " (begin the line with the word program, for example)");
+      return Say(L, "в программе нечего скрыть: хотя бы в одной её строке нужна " + HideableRu +
+                        " (строки без них показываются как есть)",
+                 "the program has nothing to hide: at least one of its lines needs " + HideableEn +
+                     " (lines without one are shown as they are)");
     case TFault::BlankMarkInProgram:
       return Say(L, "знак ^ в программе: им тренажёр отмечает скрытый символ, замените его",
                  "a ^ in the program: the drill marks the hidden character with it, replace it");

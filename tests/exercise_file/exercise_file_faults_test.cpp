@@ -75,15 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "сколько нужно для отступа)."}},
         TBadFile{"a control character", One + "Задание\nУсловие: x\a\n" + Program,
                  {"f.txt, строка 3, позиция 11: управляющий символ U+0007: удалите его."}},
-        TBadFile{"a blank line inside a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n   \nEND.\n",
-                 {"f.txt, строка 6: пустая строка внутри программы: удалите её (тренажёр показывает программу до "
-                  "первой пустой строки)."}},
-        TBadFile{"a program line with nothing to hide", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n{ } 'WORST'\n",
-                 {"f.txt, строка 6: в строке программы нечего скрыть: нужна хотя бы одна " + Hideable + "."}},
-        TBadFile{"a first line with nothing to hide in its first seven characters",
-                 One + "Задание\nУсловие: x\nПрограмма:\n       x:=1;\n",
-                 {"f.txt, строка 5: в первых семи символах первой строки программы нечего скрыть: нужна хотя бы "
-                  "одна " + Hideable + " (например, начните строку словом program)."}},
+        TBadFile{"a program with nothing to hide in any line",
+                 One + "Задание\nУсловие: x\nПрограмма:\n{ ввод }\n\n  'ДА' WORST\n",
+                 {"f.txt, строка 4: в программе нечего скрыть: хотя бы в одной её строке нужна " + Hideable +
+                  " (строки без них показываются как есть)."}},
         TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
                  {"f.txt, строка 6, позиция 2: знак ^ в программе: им тренажёр отмечает скрытый символ, замените "
                   "его."}},

@@ -9,9 +9,10 @@ import unittest
 
 from page_fixture import CORRECT, TEST_SITE, PageTest
 
-# Three tasks a run, so that the run's length is the set's; the statements tell the exercises apart.
+# Three tasks a run, so that the run's length is the set's; the statements tell the exercises apart. A comment
+# and an empty line in each program are shown as they stand and never blanked.
 SET = 'Тема: Паскаль: ветвления\nЗаданий в сеансе: 3\n' + ''.join(
-    f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\nBEGIN\n'
+    f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\n\n{{ ввод }}\nBEGIN\n'
     f'readln(a);\nif a>{n} then writeln(a)\nEND.\n' for n in range(1, 5))
 FAULTY = 'Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n'
 CAPTION = 'Исправление ошибок. Паскаль: ветвления'
