@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -17,7 +18,7 @@ namespace drill {
 
 bool TFileFault::operator==(const TFileFault& Other) const {
   return Fault == Other.Fault && Line == Other.Line && Column == Other.Column && Value == Other.Value &&
-         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword;
+         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text;
 }
 
 namespace {
@@ -78,16 +79,19 @@ std::string Folded(std::string_view Text) {
 struct TKeywordText {
   TKeyword Keyword;
   std::string Folded;
+  bool ColonOptional;  // a number or a title for the teacher's eyes may follow, a colon or not
 };
 
-const std::array<TKeywordText, 5>& Keywords() {
-  static const std::array<TKeywordText, 5> Words = {{
-      {TKeyword::Exercise, Windows1251FromUtf8("задание")},
-      {TKeyword::Topic, Windows1251FromUtf8("тема")},
-      {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе")},
-      {TKeyword::Statement, Windows1251FromUtf8("условие")},
-      {TKeyword::Program, Windows1251FromUtf8("программа")},
-  }};
+// Every keyword of the format: one row each, which the colon's check and the suggestion for a line the format
+// does not know both read.
+const std::vector<TKeywordText>& Keywords() {
+  static const std::vector<TKeywordText> Words = {
+      {TKeyword::Exercise, Windows1251FromUtf8("задание"), true},
+      {TKeyword::Topic, Windows1251FromUtf8("тема"), false},
+      {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе"), false},
+      {TKeyword::Statement, Windows1251FromUtf8("условие"), false},
+      {TKeyword::Program, Windows1251FromUtf8("программа"), false},
+  };
   return Words;
 }
 
@@ -104,24 +108,75 @@ bool IsCyrillicLetter(char Byte) {
   return Code >= 0xC0 || Code == 0xA8 || Code == 0xB8;
 }
 
+bool IsLetter(char Byte) { return IsCyrillicLetter(Byte) || std::isalpha(static_cast<unsigned char>(Byte)); }
+
+// Whether folded Text begins with the word, which no letter follows.
+bool BeginsWithWord(std::string_view Text, std::string_view Word) {
+  return Text.substr(0, Word.size()) == Word && (Text.size() == Word.size() || !IsLetter(Text[Word.size()]));
+}
+
 TMarker MarkerOf(std::string_view Text) {
   const std::string_view Line = Trimmed(Text);
   // Every keyword begins with a Russian letter, and hardly a line of Pascal does: most lines end here.
   if (Line.empty() || !IsCyrillicLetter(Line[0])) return {};
   const std::size_t Colon = Line.find(KeywordEnd);
   const std::string Head = Folded(Line.substr(0, Colon));
-  const std::string FirstWord = Folded(Line.substr(0, std::min(Colon, Line.find(' '))));
-  // "Задание" takes anything after it, a colon or not: a number or a title for the teacher's eyes.
-  if (FirstWord == Keywords()[0].Folded) return {TMarker::Known, TKeyword::Exercise, {}};
+  const std::string Whole = Folded(Line);
   for (const TKeywordText& Word : Keywords()) {
-    if (Word.Keyword == TKeyword::Exercise) continue;
+    if (Word.ColonOptional) {
+      if (BeginsWithWord(Whole, Word.Folded)) return {TMarker::Known, Word.Keyword, {}};
+      continue;
+    }
     if (Colon != std::string_view::npos && Head == Word.Folded)
       return {TMarker::Known, Word.Keyword, std::string(Trimmed(Line.substr(Colon + 1)))};
-    if (Colon == std::string_view::npos && Head.compare(0, Word.Folded.size(), Word.Folded) == 0 &&
-        (Head.size() == Word.Folded.size() || Head[Word.Folded.size()] == ' '))
-      return {TMarker::WithoutColon, Word.Keyword, {}};
+    // No colon, or one further on: "Условие Найдите x", "Тема - циклы", "Условие Найдите: x".
+    if (BeginsWithWord(Whole, Word.Folded)) return {TMarker::WithoutColon, Word.Keyword, {}};
   }
   return {};
+}
+
+// The edits (a letter put in, left out or changed) from one text to the other.
+std::size_t EditDistance(std::string_view A, std::string_view B) {
+  std::vector<std::size_t> Row(B.size() + 1);
+  for (std::size_t J = 0; J <= B.size(); ++J) Row[J] = J;
+  for (std::size_t I = 1; I <= A.size(); ++I) {
+    std::size_t Diagonal = Row[0];
+    Row[0] = I;
+    for (std::size_t J = 1; J <= B.size(); ++J) {
+      const std::size_t Above = Row[J];
+      Row[J] = std::min({Row[J] + 1, Row[J - 1] + 1, Diagonal + (A[I - 1] == B[J - 1] ? 0 : 1)});
+      Diagonal = Above;
+    }
+  }
+  return Row[B.size()];
+}
+
+// The keyword a line the format does not know was most likely meant to begin with: "Задача 1" for "Задание",
+// "Услвие: x" for "Условие". The line's first words are compared, as many as the keyword has, up to a colon;
+// none is suggested when even the nearest needs more edits than half its letters.
+std::optional<TKeyword> ResemblingKeyword(std::string_view Text) {
+  const std::string Line = Folded(Text.substr(0, Text.find(KeywordEnd)));
+  std::optional<TKeyword> Nearest;
+  std::size_t Least = std::numeric_limits<std::size_t>::max();
+  for (const TKeywordText& Word : Keywords()) {
+    const auto Words = static_cast<std::size_t>(std::count(Word.Folded.begin(), Word.Folded.end(), ' ')) + 1;
+    std::size_t End = 0;
+    for (std::size_t Found = 0; Found < Words && End != std::string::npos; ++Found)
+      End = Line.find(' ', End + (Found > 0 ? 1 : 0));
+    const std::size_t Distance = EditDistance(std::string_view(Line).substr(0, End), Word.Folded);
+    if (Distance * 2 <= Word.Folded.size() && Distance < Least) {
+      Least = Distance;
+      Nearest = Word.Keyword;
+    }
+  }
+  return Nearest;
+}
+
+// The start of a line as read, for a fault to quote: a file read in the wrong encoding shows at once.
+std::string QuotedStart(std::string_view Text) {
+  const std::string_view Line = Trimmed(Text);
+  if (Line.size() <= QuotedLineLength) return std::string(Line);
+  return std::string(Trimmed(Line.substr(0, QuotedLineLength))) + "...";
 }
 
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
@@ -180,9 +235,9 @@ class TParser {
     if (IsBlank(Line.Text)) return;
     switch (Marker.Kind) {
       case TMarker::None:
-        return Fault(TFault::UnknownLine, Line.Number);
+        return TakeUnknownLine(Line);
       case TMarker::WithoutColon:
-        return Fault(TFileFault{TFault::MissingColon, Line.Number, 0, 0, 0, 0, Marker.Keyword});
+        return Fault(TFileFault{TFault::MissingColon, Line.Number, 0, 0, 0, 0, Marker.Keyword, {}});
       case TMarker::Known:
         break;
     }
@@ -193,6 +248,26 @@ class TParser {
       case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
       case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
     }
+  }
+
+  void TakeUnknownLine(const TLine& Line) {
+    // A line of Pascal in an exercise that has no program yet: the program's first line, "Программа:" forgotten.
+    // Said once, and the lines after it read as the program's.
+    if (Draft && Draft->Line > 0 && !Draft->ProgramStarted && !IsCyrillicLetter(Trimmed(Line.Text)[0])) {
+      Fault(TFault::ProgramMarkerMissing, Line.Number);
+      BeginProgram(Line.Number);
+      return TakeProgramLine(Line);
+    }
+    TFileFault Unknown{TFault::UnknownLine, Line.Number};
+    Unknown.Text = QuotedStart(Line.Text);
+    Unknown.Keyword = ResemblingKeyword(Line.Text);
+    Fault(Unknown);
+  }
+
+  void BeginProgram(int Line) {
+    Draft->ProgramStarted = true;
+    Draft->ProgramLine = Line;
+    InProgram = true;
   }
 
   void StartExercise(int Line) {
@@ -245,7 +320,7 @@ class TParser {
       return;
     }
     if (!Line.CharacterFault && StatementWidth(Value) > StatementWidthLimit)
-      Fault(TFault::StatementTooWide, Line.Number, StatementWidth(Value));
+      Fault(TFileFault{TFault::StatementTooWide, Line.Number, 0, StatementWidth(Value), TypicalLetterWidth()});
     TExercise& Exercise = Draft->Exercise;
     (Draft->StatementLines == 1 ? Exercise.Statement1 : Draft->StatementLines == 2 ? Exercise.Statement2
                                                                                    : Exercise.Statement3) = Value;
@@ -262,9 +337,7 @@ class TParser {
       Fault(TFault::SecondProgram, Line);
       Draft->Discarding = true;
     }
-    Draft->ProgramStarted = true;
-    Draft->ProgramLine = Line;
-    InProgram = true;
+    BeginProgram(Line);
   }
 
   void TakeProgramLine(const TLine& Line) {
@@ -338,6 +411,12 @@ TFault FaultOf(TTextFault Fault) {
 }
 
 }  // namespace
+
+std::vector<TKeyword> FileKeywords() {
+  std::vector<TKeyword> List;
+  for (const TKeywordText& Word : Keywords()) List.push_back(Word.Keyword);
+  return List;
+}
 
 TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin) {
   TExerciseFile File;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,9 @@ enum class TFault {
   ControlCharacter,   // Character
   NoWindows1251Code,  // Character
   // The lines of the file.
-  UnknownLine,
-  MissingColon,  // Keyword: the word without its colon
+  UnknownLine,   // Text: the start of the line; Keyword: the one it resembles, if any
+  MissingColon,  // Keyword: the word whose colon is missing or misplaced
+  ProgramMarkerMissing,  // at the first line of a program that has no line "Программа:" above it
   StatementOutsideExercise,
   ProgramOutsideExercise,
   StatementAfterProgram,
@@ -59,7 +61,7 @@ enum class TFault {
   TooManyExercises,
   FewerExercisesThanTasks,  // Value: the exercises, Needed: the tasks a run; at the line of the tasks a run, if any
   TooManyStatementLines,
-  StatementTooWide,  // Value: its width in pixels
+  StatementTooWide,  // Value: its width in pixels, Needed: the width of a typical letter
   NoStatement,       // at the exercise's first line
   NoProgram,         // at the exercise's first line
   ProgramLineTooLong,  // Value: its length
@@ -70,6 +72,9 @@ enum class TFault {
 
 enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program };
 
+// The start of a line quoted in a fault, at most so many characters.
+constexpr std::size_t QuotedLineLength = 24;
+
 struct TFileFault {
   TFault Fault;
   int Line = 0;  // 0 for the file as a whole
@@ -77,7 +82,8 @@ struct TFileFault {
   long long Value = 0;
   long long Needed = 0;
   char32_t Character = 0;
-  TKeyword Keyword = TKeyword::Exercise;
+  std::optional<TKeyword> Keyword = std::nullopt;
+  std::string Text = {};  // Windows-1251
 
   bool operator==(const TFileFault& Other) const;
 };
@@ -92,5 +98,8 @@ struct TExerciseFile {
 };
 
 TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin);
+
+// The keywords of the format, in the order a teacher is told them.
+std::vector<TKeyword> FileKeywords();
 
 }  // namespace drill

@@ -31,6 +31,11 @@ std::string Exercises(TLanguage Language, long long N) {
   return Say(Language, RussianCount(N, "задание", "задания", "заданий"), EnglishCount(N, "exercise", "exercises"));
 }
 
+// Kibibytes, rounded up, as a file manager shows a file's size.
+std::string Kilobytes(TLanguage Language, long long Bytes) {
+  return Number((Bytes + 1023) / 1024) + Say(Language, " КБ", " KB");
+}
+
 std::string CodePoint(char32_t C) {
   char Text[16];
   std::snprintf(Text, sizeof Text, "U+%04X", static_cast<unsigned>(C));
@@ -46,6 +51,21 @@ std::string KeywordText(TKeyword Keyword) {
     case TKeyword::Program: return "Программа";
   }
   return {};
+}
+
+// A keyword as a teacher writes it, with its colon where it takes one.
+std::string KeywordSpelt(TKeyword Keyword) {
+  return KeywordText(Keyword) + (Keyword == TKeyword::Exercise ? "" : ":");
+}
+
+// «Задание», «Тема:», ... in the order of the format's table.
+std::string KeywordList(TLanguage Language) {
+  std::string List;
+  for (const TKeyword Keyword : FileKeywords()) {
+    if (!List.empty()) List += ", ";
+    List += Say(Language, "«" + KeywordSpelt(Keyword) + "»", "'" + KeywordSpelt(Keyword) + "'");
+  }
+  return List;
 }
 
 const std::string HideableRu =
@@ -73,10 +93,9 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "файл не удаётся прочитать: скопируйте его заново",
                  "the file cannot be read: copy it again");
     case TFault::TooLarge:
-      return Say(L, "файл слишком большой (" + RussianCount(F.Value, "байт", "байта", "байт") + ", можно не больше " +
-                        Number(MaxExerciseFileBytes) +
-                        "): разделите задания на несколько файлов",
-                 "the file is too large (" + V + " bytes, at most " + Number(MaxExerciseFileBytes) +
+      return Say(L, "файл слишком большой (" + Kilobytes(L, F.Value) + ", можно не больше " +
+                        Kilobytes(L, MaxExerciseFileBytes) + "): разделите задания на несколько файлов",
+                 "the file is too large (" + Kilobytes(L, F.Value) + ", at most " + Kilobytes(L, MaxExerciseFileBytes) +
                      "): split the exercises into several files");
     case TFault::Empty:
       return Say(L, "файл пуст: запишите в него задания", "the file is empty: write exercises in it");
@@ -104,14 +123,26 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                         ") тренажёр показать не может: замените его русской или латинской буквой, цифрой или знаком",
                  "the drill cannot show the character '" + Utf8Of(F.Character) + "' (" + CodePoint(F.Character) +
                      "): replace it with a Russian or Latin letter, a digit or a sign");
-    case TFault::UnknownLine:
-      return Say(L, "непонятная строка: вне программы строка начинается с «Задание», «Условие:», «Программа:», "
-                    "«Тема:» или «Заданий в сеансе:», а комментарий — с #",
-                 "a line the drill does not understand: outside a program a line begins with 'Задание', 'Условие:', "
-                 "'Программа:', 'Тема:' or 'Заданий в сеансе:', and a comment with #");
-    case TFault::MissingColon:
-      return Say(L, "после «" + KeywordText(F.Keyword) + "» нужно двоеточие: «" + KeywordText(F.Keyword) + ":»",
-                 "'" + KeywordText(F.Keyword) + "' needs a colon after it: '" + KeywordText(F.Keyword) + ":'");
+    case TFault::UnknownLine: {
+      const std::string Line = Utf8FromWindows1251(F.Text);
+      if (F.Keyword)
+        return Say(L, "непонятная строка «" + Line + "»: может быть, имелось в виду «" + KeywordSpelt(*F.Keyword) +
+                          "»? Комментарий начинается с #",
+                   "a line the drill does not understand, '" + Line + "': was '" + KeywordSpelt(*F.Keyword) +
+                       "' meant? A comment begins with #");
+      return Say(L, "непонятная строка «" + Line + "»: вне программы строка начинается с одного из слов " +
+                        KeywordList(L) + ", а комментарий — с #",
+                 "a line the drill does not understand, '" + Line + "': outside a program a line begins with one of " +
+                     KeywordList(L) + ", and a comment with #");
+    }
+    case TFault::MissingColon: {
+      const std::string Word = KeywordText(*F.Keyword);
+      return Say(L, "после «" + Word + "» нужно двоеточие: «" + Word + ": …»",
+                 "'" + Word + "' needs a colon right after it: '" + Word + ": …'");
+    }
+    case TFault::ProgramMarkerMissing:
+      return Say(L, "над текстом программы нет строки «Программа:»: напишите её перед первой строкой программы",
+                 "the program has no line 'Программа:' above it: write one before the program's first line");
     case TFault::StatementOutsideExercise:
       return Say(L, "условие вне задания: напишите перед ним строку «Задание»",
                  "a statement outside an exercise: put a line 'Задание' before it");
@@ -169,13 +200,15 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::TooManyStatementLines:
       return Say(L, "у задания больше " + Number(MaxStatementLines) + " строк условия: оставьте не больше трёх",
                  "more than " + Number(MaxStatementLines) + " statement lines: keep three at most");
-    case TFault::StatementTooWide:
-      return Say(L, "строка условия не помещается в окне (" + RussianCount(F.Value, "пиксель", "пикселя", "пикселей") +
-                        ", можно не больше " +
-                        Number(StatementWidthLimit) + "): сократите её или перенесите часть в следующую строку "
-                        "«Условие:»",
-                 "the statement line does not fit the window (" + V + " pixels, at most " +
-                     Number(StatementWidthLimit) + "): shorten it or move a part to the next line 'Условие:'");
+    case TFault::StatementTooWide: {
+      const long long Letters = (F.Value - StatementWidthLimit + F.Needed - 1) / F.Needed;
+      return Say(L, "строка условия не помещается в окне: она длиннее примерно на " +
+                        RussianCount(Letters, "букву", "буквы", "букв") +
+                        ": сократите её или перенесите часть в следующую строку «Условие:»",
+                 "the statement line does not fit the window: it is about " +
+                     EnglishCount(Letters, "letter", "letters") +
+                     " too long: shorten it or move a part to the next line 'Условие:'");
+    }
     case TFault::NoStatement:
       return Say(L, "у задания нет условия: добавьте после «Задание» строку «Условие: …»",
                  "the exercise has no statement: add a line 'Условие: …' after 'Задание'");
@@ -199,10 +232,25 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                  "the program has nothing to hide: at least one of its lines needs " + HideableEn +
                      " (lines without one are shown as they are)");
     case TFault::BlankMarkInProgram:
-      return Say(L, "знак ^ в программе: им тренажёр отмечает скрытый символ, замените его",
-                 "a ^ in the program: the drill marks the hidden character with it, replace it");
+      return Say(L, "знак ^ в программе: ученик увидел бы на его месте «_», как на месте скрытого символа: замените "
+                    "его",
+                 "a ^ in the program: the pupil would see a '_' in its place, as where a character is hidden: "
+                 "replace it");
   }
   return {};
+}
+
+bool CannotBeOpened(TFault Fault) {
+  switch (Fault) {
+    case TFault::NotFound:
+    case TFault::NoPermission:
+    case TFault::IsFolder:
+    case TFault::NotRegularFile:
+    case TFault::ReadFailed:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string Place(TLanguage L, std::string_view FileName, const TFileFault& F) {
@@ -234,7 +282,9 @@ std::string FaultReport(TLanguage Language, std::string_view FileName, const std
   return Report;
 }
 
-std::string RefusalHeading(TLanguage Language) {
+std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults) {
+  if (!Faults.empty() && CannotBeOpened(Faults.front().Fault))
+    return Say(Language, "Файл заданий тренажёр открыть не может.", "The drill cannot open the exercise file.");
   return Say(Language, "Задания из этого файла тренажёр не может дать: в файле есть ошибки.",
              "The drill cannot give the exercises of this file: it has faults.");
 }
@@ -245,8 +295,8 @@ std::string CheckedSummary(TLanguage Language, std::string_view FileName, const 
          Say(Language,
              ": ошибок нет; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) +
                  ", в сеансе " + Number(Set.TasksPerRun) + ", тема «" + Topic + "»",
-             ": no fault; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
-                 Number(Set.TasksPerRun) + " a run, topic '" + Topic + "'") +
+             ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
+                 Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
          "\n";
 }
 

@@ -20,8 +20,8 @@ std::vector<std::string> FaultLines(TLanguage Language, std::string_view FileNam
                                     const std::vector<TFileFault>& Faults);
 // The lines above, one under the other.
 std::string FaultReport(TLanguage Language, std::string_view FileName, const std::vector<TFileFault>& Faults);
-// Above the faults where the file was to be played.
-std::string RefusalHeading(TLanguage Language);
+// Above the faults where the file was to be played: that it cannot be opened, or that it has faults.
+std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults);
 // The answer of a check that found nothing wrong: how many exercises, tasks a run, the topic.
 std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set);
 

@@ -92,7 +92,7 @@ def main():
     expect(["--check", branching], RUSSIAN, 0,
            lambda out: out == f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n", [])
     expect([f"--check={branching}"], ENGLISH, 0,
-           lambda out: out == f"{branching}: no fault; 4 exercises, 3 a run, topic 'Паскаль: ветвления.'\n", [])
+           lambda out: out == f"{branching}: no faults; 4 exercises, 3 per run, topic 'Паскаль: ветвления.'\n", [])
     bad = os.path.join(scratch, "задания с ошибкой.txt")
     with open(bad, "w", encoding="utf-8") as f:
         f.write("Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n")

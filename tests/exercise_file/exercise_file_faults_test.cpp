@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …»."}},
         TBadFile{"a statement line wider than the window", One + "Задание\nУсловие: " + Repeated("Ж", 50) + "\n" + Program,
-                 {"f.txt, строка 3: строка условия не помещается в окне (878 пикселей, можно не больше 647): "
+                 {"f.txt, строка 3: строка условия не помещается в окне: она длиннее примерно на 21 букву: "
                   "сократите её или перенесите часть в следующую строку «Условие:»."}},
         TBadFile{"more than three statement lines", One + "Задание\n" + Repeated("Условие: x\n", 4) + Program,
                  {"f.txt, строка 6: у задания больше 3 строк условия: оставьте не больше трёх."}},
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 4: в программе нечего скрыть: хотя бы в одной её строке нужна " + Hideable +
                   " (строки без них показываются как есть)."}},
         TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
-                 {"f.txt, строка 6, позиция 2: знак ^ в программе: им тренажёр отмечает скрытый символ, замените "
-                  "его."}},
+                 {"f.txt, строка 6, позиция 2: знак ^ в программе: ученик увидел бы на его месте «_», как на месте "
+                  "скрытого символа: замените его."}},
         TBadFile{"fewer exercises than the two tasks a run has unless it says otherwise", Exercise,
                  {"f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
                   "строку «Заданий в сеансе: 1»."}},
@@ -108,14 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "UTF-8."}},
         TBadFile{"only comments", "# задания будут позже\n\n",
                  {"f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание»."}},
-        TBadFile{"a line the format does not know", "Задача 1\n" + Exercise,
-                 {"f.txt, строка 1: непонятная строка: вне программы строка начинается с «Задание», «Условие:», "
-                  "«Программа:», «Тема:» или «Заданий в сеансе:», а комментарий — с #.",
-                  "f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
-                  "строку «Заданий в сеансе: 1»."}},
+        TBadFile{"a line like a keyword, quoted, with the keyword it resembles", "Задача 1\n" + One + Exercise,
+                 {"f.txt, строка 1: непонятная строка «Задача 1»: может быть, имелось в виду «Задание»? Комментарий "
+                  "начинается с #."}},
+        TBadFile{"a keyword misspelt", One + "Задание\nУслвие: x\nУсловие: y\n" + Program,
+                 {"f.txt, строка 3: непонятная строка «Услвие: x»: может быть, имелось в виду «Условие:»? "
+                  "Комментарий начинается с #."}},
+        TBadFile{"a line like no keyword, its long start quoted", "Привет всем, это мои задания на циклы\n" + One + Exercise,
+                 {"f.txt, строка 1: непонятная строка «Привет всем, это мои зад...»: вне программы строка "
+                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Условие:», «Программа:», а "
+                  "комментарий — с #."}},
         TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
-                  "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие:»."}},
+                  "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие: …»."}},
+        TBadFile{"a keyword whose colon is further on", One + "Задание\nУсловие: x\nУсловие Найдите: x\n" + Program,
+                 {"f.txt, строка 4: после «Условие» нужно двоеточие: «Условие: …»."}},
+        TBadFile{"a keyword followed by another sign", "Тема - циклы\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Тема» нужно двоеточие: «Тема: …»."}},
+        TBadFile{"a program without its keyword, said once",
+                 One + "Задание\nУсловие: x\nprogram p;\nBEGIN\nwriteln(1)\nEND.\n",
+                 {"f.txt, строка 4: над текстом программы нет строки «Программа:»: напишите её перед первой строкой "
+                  "программы."}},
+        TBadFile{"tasks a run of twenty digits", "Заданий в сеансе: 99999999999999999999\n" + Exercise,
+                 {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 50."}},
         TBadFile{"a statement before any exercise", "Заданий в сеансе: 1\nУсловие: x\n" + Exercise,
                  {"f.txt, строка 2: условие вне задания: напишите перед ним строку «Задание»."}},
         TBadFile{"a program before any exercise", "Заданий в сеансе: 1\n" + Program + Exercise,
@@ -152,15 +167,15 @@ TEST(FileFaults, TheFileAsAWholeIsNamedWithoutALine) {
                 "чтения.",
                 "/home/учитель/задания.txt: это папка, а не файл: укажите файл заданий в ней.",
                 "/home/учитель/задания.txt: это не обычный файл: укажите текстовый файл с заданиями.",
-                "/home/учитель/задания.txt: файл слишком большой (300000 байт, можно не больше 131072): разделите "
+                "/home/учитель/задания.txt: файл слишком большой (293 КБ, можно не больше 128 КБ): разделите "
                 "задания на несколько файлов.",
             }));
 }
 
 TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
-  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (131073 байта, можно не больше "
-                                                   "131072): разделите задания на несколько файлов."}));
+  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (129 КБ, можно не больше "
+                                                   "128 КБ): разделите задания на несколько файлов."}));
 }
 
 TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
@@ -193,6 +208,49 @@ TEST(FileFaults, ADefaultFileOfCommentsAloneStandsForNoSet) {
   EXPECT_EQ(Said("Тема: Ветвления\n", TLanguage::Russian, TFileOrigin::Default),
             (std::vector<std::string>{"f.txt: в файле нет ни одного задания: каждое задание начинается строкой "
                                       "«Задание»."}));
+}
+
+TEST(FileFaults, CountsAreSaidInTheRightRussianForm) {
+  const struct {
+    long long Count;
+    const char* Said;
+  } Cases[] = {{1, "1 символ"},    {2, "2 символа"},   {5, "5 символов"},  {11, "11 символов"},
+               {14, "14 символов"}, {21, "21 символ"}, {114, "114 символов"}};
+  for (const auto& Case : Cases)
+    EXPECT_EQ(drill::exercise_text::FaultLines(TLanguage::Russian, "f.txt", {{drill::TFault::TopicTooLong, 1, 0, Case.Count}}),
+              std::vector<std::string>{"f.txt, строка 1: тема слишком длинная (" + std::string(Case.Said) +
+                                       ", можно не больше 80): сократите её."});
+}
+
+TEST(FileFaults, TwentyFaultsAreAllShownAndTheTwentyFirstIsCounted) {
+  const std::vector<std::string> Twenty = Said(Repeated("Задача\n", 19));
+  ASSERT_EQ(Twenty.size(), 20u);
+  EXPECT_EQ(Twenty.back(), "f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание».");
+  const std::vector<std::string> TwentyOne = Said(Repeated("Задача\n", 20));
+  ASSERT_EQ(TwentyOne.size(), 21u);
+  EXPECT_EQ(TwentyOne.back(), "…и ещё 1 ошибка.");
+}
+
+TEST(FileFaults, AFileThatCannotBeOpenedIsNotSaidToHoldFaults) {
+  using drill::TFault;
+  namespace text = drill::exercise_text;
+  for (const TFault Fault : {TFault::NotFound, TFault::NoPermission, TFault::IsFolder, TFault::NotRegularFile,
+                             TFault::ReadFailed}) {
+    EXPECT_EQ(text::RefusalHeading(TLanguage::Russian, {{Fault}}), "Файл заданий тренажёр открыть не может.");
+    EXPECT_EQ(text::RefusalHeading(TLanguage::English, {{Fault}}), "The drill cannot open the exercise file.");
+  }
+  EXPECT_EQ(text::RefusalHeading(TLanguage::Russian, {{TFault::TooLarge, 0, 0, 200000}}),
+            "Задания из этого файла тренажёр не может дать: в файле есть ошибки.");
+}
+
+TEST(FileFaults, TheSummaryOfAGoodFileReadsNaturallyInBothLanguages) {
+  drill::TExerciseSet Set = drill::BuiltInExercises();
+  Set.TasksPerRun = 3;
+  namespace text = drill::exercise_text;
+  EXPECT_EQ(text::CheckedSummary(TLanguage::English, "f.txt", Set),
+            "f.txt: no faults; 5 exercises, 3 per run, topic 'Паскаль: линейные алгоритмы.'\n");
+  EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", Set),
+            "f.txt: ошибок нет; 5 заданий, в сеансе 3, тема «Паскаль: линейные алгоритмы.»\n");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
   if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return 0;
-  return Answer(drill::exercise_text::RefusalHeading(Language) + "\n\n" +
+  return Answer(drill::exercise_text::RefusalHeading(Language, File.Faults) + "\n\n" +
                     drill::exercise_text::FaultReport(Language, Name, File.Faults),
                 MB_ICONERROR, 1);
 }
