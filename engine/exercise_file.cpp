@@ -33,8 +33,9 @@ struct TLine {
   std::optional<TFileFault> CharacterFault;
 };
 
-// Into Line, whose text's room is kept from one line to the next.
-void ConvertLine(int Number, std::u32string_view Unicode, TLine& Line) {
+// Into Line, whose text's room is kept from one line to the next. In a file read as Windows-1251, U+FFFD stands
+// for the byte 0x98.
+void ConvertLine(int Number, std::u32string_view Unicode, bool Windows1251, TLine& Line) {
   Line.Number = Number;
   Line.Text.clear();
   Line.CharacterFault.reset();
@@ -52,6 +53,8 @@ void ConvertLine(int Number, std::u32string_view Unicode, TLine& Line) {
       Line.CharacterFault = TFileFault{TFault::Tab, Number, Column};
     else if (C < 0x20 || (C >= 0x7F && C <= 0x9F))
       Line.CharacterFault = TFileFault{TFault::ControlCharacter, Number, Column, 0, 0, C};
+    else if (Windows1251 && C == 0xFFFD)
+      Line.CharacterFault = TFileFault{TFault::NoLetterByte, Number, Column, 0x98};
     else if (!Code)
       Line.CharacterFault = TFileFault{TFault::NoWindows1251Code, Number, Column, 0, 0, C};
   }
@@ -181,6 +184,18 @@ std::string QuotedStart(std::string_view Text) {
 
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
 
+// What an editor's typography puts in a program line for a character Pascal needs: quotes for the apostrophe, the
+// no-break space for the space, dashes for the minus. A statement keeps them.
+std::optional<TFault> TypographicFault(std::uint8_t Code) {
+  switch (Code) {
+    case 0x82: case 0x84: case 0x91: case 0x92: case 0x93: case 0x94: case 0xAB: case 0xBB:
+      return TFault::TypographicQuote;
+    case 0xA0: return TFault::NoBreakSpace;
+    case 0x96: case 0x97: return TFault::TypographicDash;
+    default: return std::nullopt;
+  }
+}
+
 bool HasHideable(std::string_view Text) {
   return std::any_of(Text.begin(), Text.end(), [](char C) { return IsHideable(static_cast<std::uint8_t>(C)); });
 }
@@ -199,7 +214,7 @@ class TParser {
         Line.CharacterFault.reset();
       } else {
         Lines.Decode(I, Unicode);
-        ConvertLine(static_cast<int>(I) + 1, Unicode, Line);
+        ConvertLine(static_cast<int>(I) + 1, Unicode, Lines.IsWindows1251(), Line);
       }
       TakeLine(Line);
     }
@@ -233,6 +248,7 @@ class TParser {
       InProgram = false;
     }
     if (IsBlank(Line.Text)) return;
+    ++LinesOutsidePrograms;
     switch (Marker.Kind) {
       case TMarker::None:
         return TakeUnknownLine(Line);
@@ -258,6 +274,7 @@ class TParser {
       BeginProgram(Line.Number);
       return TakeProgramLine(Line);
     }
+    ++UnknownLines;
     TFileFault Unknown{TFault::UnknownLine, Line.Number};
     Unknown.Text = QuotedStart(Line.Text);
     Unknown.Keyword = ResemblingKeyword(Line.Text);
@@ -369,12 +386,24 @@ class TParser {
       Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
     if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
       Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
+    for (std::size_t I = 0; I < Text.size(); ++I)
+      if (const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]))) {
+        Fault(TFileFault{*Typographic, Line.Number, static_cast<int>(I) + 1, 0, 0,
+                         UnicodeOf(static_cast<std::uint8_t>(Text[I]))});
+        break;
+      }
   }
 
   TExerciseFile Result() {
     TExerciseFile File;
     const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || !Faults.empty();
     if (Origin == TFileOrigin::Default && !SaidAnything) return File;
+    // A file whose lines the drill mostly cannot read is in another encoding, or no file of exercises at all: said
+    // once rather than line by line.
+    if (UnknownLines >= 3 && UnknownLines * 2 > LinesOutsidePrograms) {
+      File.Faults.push_back({TFault::MostlyUnreadable, 0, 0, UnknownLines, LinesOutsidePrograms});
+      return File;
+    }
     if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
     if (ExerciseCount > 0 && (TasksValid || !TasksLine) && ExerciseCount < Set.TasksPerRun)
       Fault(TFileFault{TFault::FewerExercisesThanTasks, TasksLine, 0, ExerciseCount, Set.TasksPerRun});
@@ -394,6 +423,8 @@ class TParser {
   std::optional<TDraft> Draft;
   bool InProgram = false;
   int ExerciseCount = 0;
+  int LinesOutsidePrograms = 0;  // but blank ones
+  int UnknownLines = 0;
   int TopicLine = 0;
   int TasksLine = 0;
   bool TasksValid = false;
@@ -402,7 +433,10 @@ class TParser {
 TFault FaultOf(TTextFault Fault) {
   switch (Fault) {
     case TTextFault::Empty: return TFault::Empty;
-    case TTextFault::NulByte: return TFault::NotText;
+    case TTextFault::NotText: return TFault::NotText;
+    case TTextFault::MixedEncodings: return TFault::MixedEncodings;
+    case TTextFault::Koi8r: return TFault::Koi8r;
+    case TTextFault::Cp866: return TFault::Cp866;
     case TTextFault::OddUtf16: return TFault::OddUtf16;
     case TTextFault::BadUtf8AfterBom: return TFault::BadUtf8AfterBom;
     case TTextFault::None: break;

@@ -38,11 +38,20 @@ enum class TFault {
   NotText,
   OddUtf16,
   BadUtf8AfterBom,
+  MixedEncodings,
+  Koi8r,
+  Cp866,
+  MostlyUnreadable,  // Value: the lines the drill does not understand, Needed: the lines outside programs
   NoExercises,
   // The characters of a line, at Column (from 1).
   Tab,
   ControlCharacter,   // Character
   NoWindows1251Code,  // Character
+  NoLetterByte,       // Value: a byte of Windows-1251 that stands for no character (0x98)
+  // In a program line, at Column: a character an editor puts in for the one Pascal needs.
+  TypographicQuote,   // Character: ‘ ’ ‚ “ ” „ « »; an apostrophe is meant
+  NoBreakSpace,       // a space is meant
+  TypographicDash,    // Character: – —; a minus is meant
   // The lines of the file.
   UnknownLine,   // Text: the start of the line; Keyword: the one it resembles, if any
   MissingColon,  // Keyword: the word whose colon is missing or misplaced

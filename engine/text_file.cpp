@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "text_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "charset.h"
+#include "encoding_signs.h"
 
 namespace drill {
 namespace {
@@ -187,8 +189,9 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
     if (Bytes.size() % 2 != 0) return Faulty(TTextFault::OddUtf16);
     Result.Encoding = TTextLines::TEncoding::Utf16;
     Result.Utf16Text = DecodeUtf16(Bytes, BigEndian);
-    if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NulByte);
+    if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NotText);
     if (Result.Utf16Text.empty()) return Faulty(TTextFault::Empty);
+    if (LooksLikeMisreadUtf8(Result.Utf16Text)) return Faulty(TTextFault::MixedEncodings);
     Result.Spans = LineSpans(Result.Utf16Text);
     return Result;
   }
@@ -196,7 +199,7 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   if (Bom) Bytes.remove_prefix(3);
   if (Bytes.empty()) return Faulty(TTextFault::Empty);
   TByteScan Scan = ScanBytes(Bytes);
-  if (Scan.Nul) return Faulty(TTextFault::NulByte);
+  if (Scan.Nul || LooksBinary(Bytes)) return Faulty(TTextFault::NotText);
   if (Scan.Utf8)
     Result.Encoding = TTextLines::TEncoding::Utf8;
   else if (Bom)
@@ -206,6 +209,22 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   Result.Bytes = Bytes;
   Result.Spans = std::move(Scan.Spans);
   Result.Printable = std::move(Scan.Printable);
+  if (Result.Encoding == TTextLines::TEncoding::Windows1251) {
+    switch (Windows1251Misreading(Bytes)) {
+      case TEncodingSign::MixedEncodings: return Faulty(TTextFault::MixedEncodings);
+      case TEncodingSign::Koi8r: return Faulty(TTextFault::Koi8r);
+      case TEncodingSign::Cp866: return Faulty(TTextFault::Cp866);
+      case TEncodingSign::None: break;
+    }
+  } else if (std::find(Result.Printable.begin(), Result.Printable.end(), false) != Result.Printable.end()) {
+    std::u32string Text;
+    for (std::size_t At = 0; At < Bytes.size();) {
+      char32_t C = 0;
+      At += Utf8Sequence(Bytes, At, C);
+      Text.push_back(C);
+    }
+    if (LooksLikeMisreadUtf8(Text)) return Faulty(TTextFault::MixedEncodings);
+  }
   return Result;
 }
 

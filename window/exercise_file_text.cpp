@@ -36,6 +36,12 @@ std::string Kilobytes(TLanguage Language, long long Bytes) {
   return Number((Bytes + 1023) / 1024) + Say(Language, " КБ", " KB");
 }
 
+std::string Hex(long long Byte) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "0x%02llX", Byte);
+  return Text;
+}
+
 std::string CodePoint(char32_t C) {
   char Text[16];
   std::snprintf(Text, sizeof Text, "U+%04X", static_cast<unsigned>(C));
@@ -100,9 +106,32 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::Empty:
       return Say(L, "файл пуст: запишите в него задания", "the file is empty: write exercises in it");
     case TFault::NotText:
-      return Say(L, "это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе как "
-                    "обычный текст",
-                 "this is not a text file (it holds zero bytes): save the exercises from a text editor as plain text");
+      return Say(L, "это не текстовый файл (а, например, документ PDF или Word, картинка, программа): сохраните "
+                    "задания в текстовом редакторе, таком как Блокнот, как обычный текст",
+                 "this is not a text file (but a PDF or Word document, a picture, a program or the like): save the "
+                 "exercises from a text editor such as Notepad as plain text");
+    case TFault::MixedEncodings:
+      return Say(L, "в файле смешаны две кодировки, UTF-8 и Windows-1251 (русские буквы части текста выглядят как "
+                    "«Р°» или «С‚»): исправьте такие строки и сохраните файл заново в одной кодировке, UTF-8",
+                 "the file mixes two encodings, UTF-8 and Windows-1251 (Russian letters of a part of it look like "
+                 "'Р°' or 'С‚'): correct those lines and save the file again in one encoding, UTF-8");
+    case TFault::Koi8r:
+      return Say(L, "русские буквы файла записаны в кодировке KOI8-R: сохраните его заново в кодировке UTF-8 или "
+                    "Windows-1251 (в Блокноте — «ANSI»)",
+                 "the file's Russian letters are in the KOI8-R encoding: save it again as UTF-8 or Windows-1251 "
+                 "(Notepad's 'ANSI')");
+    case TFault::Cp866:
+      return Say(L, "русские буквы файла записаны в кодировке DOS (CP866): сохраните его заново в кодировке UTF-8 "
+                    "или Windows-1251 (в Блокноте — «ANSI»)",
+                 "the file's Russian letters are in the DOS encoding (CP866): save it again as UTF-8 or Windows-1251 "
+                 "(Notepad's 'ANSI')");
+    case TFault::MostlyUnreadable:
+      return Say(L, "тренажёр не понимает " + RussianCount(F.Value, "строку", "строки", "строк") + " из " + Number(F.Needed) +
+                        " вне программ: если в редакторе они выглядят правильно, файл, скорее всего, в другой "
+                        "кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, что это файл заданий",
+                 "the drill does not understand " + Number(F.Value) + " of the " + Number(F.Needed) +
+                     " lines outside programs: if they look right in an editor, the file is most likely in another "
+                     "encoding, so save it again as UTF-8; if not, check that this is a file of exercises");
     case TFault::OddUtf16:
       return Say(L, "файл в кодировке UTF-16 обрывается посреди символа: сохраните его заново",
                  "the UTF-16 file ends in the middle of a character: save it again");
@@ -123,6 +152,22 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                         ") тренажёр показать не может: замените его русской или латинской буквой, цифрой или знаком",
                  "the drill cannot show the character '" + Utf8Of(F.Character) + "' (" + CodePoint(F.Character) +
                      "): replace it with a Russian or Latin letter, a digit or a sign");
+    case TFault::NoLetterByte:
+      return Say(L, "байт " + Hex(F.Value) + " не буква и не знак в кодировке Windows-1251: удалите его; если таких "
+                    "много, сохраните файл заново в кодировке UTF-8",
+                 "the byte " + Hex(F.Value) + " stands for no letter or sign in Windows-1251: delete it; if there are "
+                 "many, save the file again as UTF-8");
+    case TFault::TypographicQuote:
+      return Say(L, "кавычка " + Utf8Of(F.Character) + " в программе: строки Паскаля пишутся в прямых апострофах, "
+                    "наберите '",
+                 "the quotation mark " + Utf8Of(F.Character) + " in a program: Pascal's strings are written between "
+                 "straight apostrophes, type '");
+    case TFault::NoBreakSpace:
+      return Say(L, "неразрывный пробел в программе: наберите обычный пробел",
+                 "a no-break space in a program: type an ordinary space");
+    case TFault::TypographicDash:
+      return Say(L, "тире " + Utf8Of(F.Character) + " в программе: наберите минус -",
+                 "the dash " + Utf8Of(F.Character) + " in a program: type a minus, -");
     case TFault::UnknownLine: {
       const std::string Line = Utf8FromWindows1251(F.Text);
       if (F.Keyword)

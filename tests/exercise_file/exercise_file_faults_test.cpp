@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charset.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
 
@@ -30,6 +31,45 @@ std::string Repeated(const std::string& Text, int Times) {
   for (int I = 0; I < Times; ++I) Result += Text;
   return Result;
 }
+
+// The bytes of a UTF-8 text read as Windows-1251, each as its own character, and saved again as UTF-8.
+std::string MisreadAsWindows1251(const std::string& Utf8) {
+  std::string Misread;
+  for (const char Byte : Utf8) Misread += drill::Utf8Of(drill::UnicodeOf(static_cast<std::uint8_t>(Byte)));
+  return Misread;
+}
+
+// A UTF-8 text as Notepad's "Unicode" saves it: UTF-16, little-endian, with a byte order mark.
+std::string Utf16(const std::string& Utf8) {
+  std::string Bytes = "\xFF\xFE";
+  const auto Unit = [&](char32_t U) { Bytes += {static_cast<char>(U & 0xFF), static_cast<char>(U >> 8)}; };
+  for (std::size_t I = 0; I < Utf8.size();) {
+    const auto Lead = static_cast<std::uint8_t>(Utf8[I]);
+    const std::size_t Length = Lead < 0x80 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : 4;
+    char32_t C = Length == 1 ? Lead : Lead & (0x7F >> Length);
+    for (std::size_t K = 1; K < Length; ++K) C = (C << 6) | (static_cast<std::uint8_t>(Utf8[I + K]) & 0x3F);
+    I += Length;
+    if (C < 0x10000) {
+      Unit(C);
+    } else {
+      Unit(0xD800 + ((C - 0x10000) >> 10));
+      Unit(0xDC00 + ((C - 0x10000) & 0x3FF));
+    }
+  }
+  return Bytes;
+}
+
+// A file of one exercise with this as its program's second line, which is line 6 of the file.
+std::string InProgram(const std::string& Line) {
+  return One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + Line + "\n";
+}
+
+const std::string NotText =
+    "f.txt: это не текстовый файл (а, например, документ PDF или Word, картинка, программа): сохраните задания в "
+    "текстовом редакторе, таком как Блокнот, как обычный текст.";
+const std::string Mixed =
+    "f.txt: в файле смешаны две кодировки, UTF-8 и Windows-1251 (русские буквы части текста выглядят как «Р°» или "
+    "«С‚»): исправьте такие строки и сохраните файл заново в одной кодировке, UTF-8.";
 
 struct TBadFile {
   const char* Rule;
@@ -98,9 +138,53 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 301: заданий больше 50: разделите их на несколько файлов."}},
         TBadFile{"an empty file", "", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a byte order mark and nothing else", "\xEF\xBB\xBF", {"f.txt: файл пуст: запишите в него задания."}},
-        TBadFile{"a file that is not text", std::string("\x7F" "ELF\x01\x00\x00", 7),
-                 {"f.txt: это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе "
-                  "как обычный текст."}},
+        TBadFile{"a program's zero bytes", std::string("\x7F" "ELF\x01\x00\x00", 7), {NotText}},
+        TBadFile{"an uncompressed PDF", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", {NotText}},
+        TBadFile{"control bytes no text has", "Задание\x01\x02\x03\x04\x05\x06\nУсловие: x\n", {NotText}},
+        TBadFile{"Windows-1251 with UTF-8 inside",
+                 drill::Windows1251FromUtf8("Заданий в сеансе: 1\nЗадание\n") + "Условие: Найдите x.\n" +
+                     drill::Windows1251FromUtf8(Program),
+                 {Mixed}},
+        TBadFile{"UTF-8 once read as Windows-1251 and saved again", MisreadAsWindows1251(One + Exercise), {Mixed}},
+        TBadFile{"UTF-16 once read as Windows-1251", Utf16(MisreadAsWindows1251(One + Exercise)), {Mixed}},
+        TBadFile{"KOI8-R", "\xFA\xC1\xC4\xC1\xCE\xC9\xC5\n\xF5\xD3\xCC\xCF\xD7\xC9\xC5: \xEE\xC1\xCA\xC4\xC9\xD4\xC5 x.\n"
+                         "\xF0\xD2\xCF\xC7\xD2\xC1\xCD\xCD\xC1:\nprogram p;\n",
+                 {"f.txt: русские буквы файла записаны в кодировке KOI8-R: сохраните его заново в кодировке UTF-8 или "
+                  "Windows-1251 (в Блокноте — «ANSI»)."}},
+        TBadFile{"CP866", "\x87\xA0\xA4\xA0\xAD\xA8\xA5\n\x93\xE1\xAB\xAE\xA2\xA8\xA5: \x8D\xA0\xA9\xA4\xA8\xE2\xA5 x.\n"
+                        "\x8F\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xA0:\nprogram p;\n",
+                 {"f.txt: русские буквы файла записаны в кодировке DOS (CP866): сохраните его заново в кодировке UTF-8 "
+                  "или Windows-1251 (в Блокноте — «ANSI»)."}},
+        TBadFile{"lines the drill mostly cannot read, said once",
+                 "My exercises\nfor the loops\nand the arrays\nby the teacher\nof the 8th form\n" + One + Exercise,
+                 {"f.txt: тренажёр не понимает 5 строк из 9 вне программ: если в редакторе они выглядят правильно, "
+                  "файл, скорее всего, в другой кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, "
+                  "что это файл заданий."}},
+        TBadFile{"a byte with no letter in Windows-1251",
+                 drill::Windows1251FromUtf8(One + "Задание\nУсловие: Найдите") + "\x98x\n" +
+                     drill::Windows1251FromUtf8(Program),
+                 {"f.txt, строка 3, позиция 17: байт 0x98 не буква и не знак в кодировке Windows-1251: удалите его; "
+                  "если таких много, сохраните файл заново в кодировке UTF-8."}},
+        TBadFile{"an emoji in UTF-16", Utf16(One + "Задание\nУсловие: Найдите 😀\n" + Program),
+                 {"f.txt, строка 3, позиция 18: символ «😀» (U+1F600) тренажёр показать не может: замените его "
+                  "русской или латинской буквой, цифрой или знаком."}},
+        TBadFile{"a byte order mark of UTF-16 and nothing else", "\xFF\xFE",
+                 {"f.txt: файл пуст: запишите в него задания."}},
+        TBadFile{"a curly apostrophe in a program", InProgram("writeln(’x’);"),
+                 {"f.txt, строка 6, позиция 9: кавычка ’ в программе: строки Паскаля пишутся в прямых апострофах, "
+                  "наберите '."}},
+        TBadFile{"a curly double quote in a program", InProgram("writeln(“x”);"),
+                 {"f.txt, строка 6, позиция 9: кавычка “ в программе: строки Паскаля пишутся в прямых апострофах, "
+                  "наберите '."}},
+        TBadFile{"guillemets as quotes in a program", InProgram("writeln(«да»);"),
+                 {"f.txt, строка 6, позиция 9: кавычка « в программе: строки Паскаля пишутся в прямых "
+                  "апострофах, наберите '."}},
+        TBadFile{"a no-break space in a program", InProgram("x:=\u00A01;"),
+                 {"f.txt, строка 6, позиция 4: неразрывный пробел в программе: наберите обычный пробел."}},
+        TBadFile{"an en dash in a program", InProgram("x:=a–1;"),
+                 {"f.txt, строка 6, позиция 5: тире – в программе: наберите минус -."}},
+        TBadFile{"an em dash in a program", InProgram("x:=—1;"),
+                 {"f.txt, строка 6, позиция 4: тире — в программе: наберите минус -."}},
         TBadFile{"UTF-16 cut in half", "\xFF\xFE\x20", {"f.txt: файл в кодировке UTF-16 обрывается посреди символа: "
                                                         "сохраните его заново."}},
         TBadFile{"marked as UTF-8 but not UTF-8", "\xEF\xBB\xBF\xC7\xE0\xE4\xE0\xED\xE8\xE5\n",
@@ -179,14 +263,14 @@ TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
 }
 
 TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
-  std::string File = Repeated("Задача\n", 26);
+  std::string File = Repeated("Условие: x\n", 26);
   const std::vector<std::string> Lines = Said(File);
   ASSERT_EQ(Lines.size(), 21u);
   for (int I = 0; I < 20; ++I)
     EXPECT_EQ(Lines[I].substr(0, Lines[I].find(':')), "f.txt, строка " + std::to_string(1 + I));
   EXPECT_EQ(Lines[20], "…и ещё 7 ошибок.");
 
-  File += Repeated("Задача\n", 14);
+  File += Repeated("Условие: x\n", 14);
   EXPECT_EQ(Said(File).back(), "…и ещё 21 ошибка.");
 }
 
@@ -223,10 +307,10 @@ TEST(FileFaults, CountsAreSaidInTheRightRussianForm) {
 }
 
 TEST(FileFaults, TwentyFaultsAreAllShownAndTheTwentyFirstIsCounted) {
-  const std::vector<std::string> Twenty = Said(Repeated("Задача\n", 19));
+  const std::vector<std::string> Twenty = Said(Repeated("Условие: x\n", 19));
   ASSERT_EQ(Twenty.size(), 20u);
   EXPECT_EQ(Twenty.back(), "f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание».");
-  const std::vector<std::string> TwentyOne = Said(Repeated("Задача\n", 20));
+  const std::vector<std::string> TwentyOne = Said(Repeated("Условие: x\n", 20));
   ASSERT_EQ(TwentyOne.size(), 21u);
   EXPECT_EQ(TwentyOne.back(), "…и ещё 1 ошибка.");
 }
