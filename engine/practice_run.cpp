@@ -71,17 +71,21 @@ bool HasHideable(const TProgramLine& Line, int Range) {
 }
 }  // namespace
 
+int BlankRange(const TProgramLine& Line, int N) {
+  // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie;
+  // one with nothing to hide among its first seven draws among all its characters, like any other line.
+  const int FirstSeven = std::min<int>(FirstLineBlankRange, Line.Length);
+  if (N == 1 && HasHideable(Line, FirstSeven)) return FirstSeven;
+  // A teacher's empty line or comment is shown as it is: drawing there would never end.
+  return HasHideable(Line, Line.Length) ? Line.Length : 0;
+}
+
 void BlankLines(int N) {
   for (int Line = 1; Line <= N; ++Line) {
     CopyLine(ShownLines[Line], SourceLines[Line]);
     const TProgramLine& Source = SourceLines[Line];
-    // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie;
-    // one with nothing to hide among its first seven draws among all its characters, like any other line.
-    int Range = Source.Length;
-    if (Line == 1 && HasHideable(Source, std::min<int>(FirstLineBlankRange, Source.Length)))
-      Range = std::min<int>(FirstLineBlankRange, Source.Length);
-    // A teacher's empty line or comment is shown as it is; the drawing would never end.
-    if (!HasHideable(Source, Range)) continue;
+    const int Range = BlankRange(Source, Line);
+    if (Range == 0) continue;
     int Position = 0;
     do {
       Position = 1 + Random(Range);

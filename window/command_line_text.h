@@ -17,6 +17,7 @@ inline constexpr const char* HelpLong = "help";
 inline constexpr const char* VersionShort = "v";
 inline constexpr const char* VersionLong = "version";
 inline constexpr const char* CheckLong = "check";
+inline constexpr const char* ShowLong = "show";
 // The exercise file's name in the default places (the configuration folders on Linux, the program's folder on
 // Windows, the page's folder on a web server).
 inline constexpr const char* DefaultExerciseFileName = "exercises.txt";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "charset.h"
+#include "exercise_preview.h"
 #include "statement_width.h"
 
 namespace drill::exercise_text {
@@ -343,6 +344,11 @@ std::string CheckedSummary(TLanguage Language, std::string_view FileName, const 
              ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
                  Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
          "\n";
+}
+
+std::string CheckReport(TLanguage Language, std::string_view FileName, const TExerciseFile& File, bool Show) {
+  if (!File.Set) return FaultReport(Language, FileName, File.Faults);
+  return CheckedSummary(Language, FileName, *File.Set) + (Show ? ExercisePreview(Language, *File.Set) : "");
 }
 
 }  // namespace drill::exercise_text

@@ -132,7 +132,15 @@ int wmain(int argc, wchar_t* argv[]) {
     return drill::exercise_text::FaultReport(Language, Name,
                                              drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named).Faults);
   };
-  const std::string Refusal = drill::exercise_text::RefusalHeading(Language) + "\n\n";
+  const auto Refusal = [&](const std::vector<drill::TFileFault>& Faults) {
+    return drill::exercise_text::RefusalHeading(Language, Faults) + "\n\n" +
+           drill::exercise_text::FaultReport(Language, "урок 1.txt", Faults);
+  };
+  const std::string FaultyRefusal =
+      drill::exercise_text::RefusalHeading(Language, drill::ReadExerciseFile(Utf16Bytes(Faulty), drill::TFileOrigin::Named).Faults) +
+      "\n\n";
+  const std::string GoodSummary = drill::exercise_text::CheckedSummary(
+      Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good), drill::TFileOrigin::Named).Set);
   const auto Quoted = [](const std::string& Path) { return L"\"" + WideFromUtf8(Path.c_str()) + L"\""; };
   const std::vector<TCase> Cases = {
       {L"--help", Usage, 0},
@@ -148,18 +156,17 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"--check", text::CheckNeedsFileText(Language, "--check") + Hint, 2},
       {L"a.txt b.txt", text::UnexpectedArgumentText(Language, "b.txt") + Hint, 2},
       // A file, as one dropped onto the program in Explorer arrives, must exist.
-      {L"\"урок 1.txt\"",
-       Refusal + drill::exercise_text::FaultReport(Language, "урок 1.txt", {{drill::TFault::NotFound}}), 1},
-      {L"--check " + Quoted(GoodPath), drill::exercise_text::CheckedSummary(
-                                           Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good),
-                                                                                         drill::TFileOrigin::Named).Set),
-       0},
+      {L"\"урок 1.txt\"", Refusal({{drill::TFault::NotFound}}), 1},
+      {L"--check " + Quoted(GoodPath), GoodSummary, 0},
       {L"--check=" + Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1},
-      {Quoted(FaultyPath), Refusal + Faults(Utf16Bytes(Faulty), FaultyPath), 1},
+      // Several files, each reported in turn.
+      {L"--check " + Quoted(GoodPath) + L" " + Quoted(FaultyPath), GoodSummary + Faults(Utf16Bytes(Faulty), FaultyPath),
+       1},
+      {Quoted(FaultyPath), FaultyRefusal + Faults(Utf16Bytes(Faulty), FaultyPath), 1},
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
        drill::exercise_text::FaultReport(Language, Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1},
       // The faulty set beside the program keeps its window from opening.
-      {L"", Refusal + Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program()},
+      {L"", FaultyRefusal + Faults(Utf16Bytes(Faulty), Beside), 1, Folder.Program()},
   };
   bool Passed = true;
   for (const TCase& Case : Cases) Passed = Run(Program, Case) && Passed;

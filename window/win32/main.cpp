@@ -40,11 +40,17 @@ int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage La
                 MB_ICONERROR, 1);
 }
 
-// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
-int CheckFile(const std::string& Name, TLanguage Language) {
-  const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
-  if (!File.Set) return Answer(drill::exercise_text::FaultReport(Language, Name, File.Faults), MB_ICONERROR, 1);
-  return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
+// --check: for each file, every fault, or one line that sums it up (and with --show every exercise), in one
+// message box; 0 when every file holds a set the drill can play.
+int CheckFiles(const text::TCommand& Command, TLanguage Language) {
+  std::string Report;
+  bool Faulty = false;
+  for (const std::string& Name : Command.CheckFiles) {
+    const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
+    Report += drill::exercise_text::CheckReport(Language, Name, File, Command.Show);
+    Faulty = Faulty || !File.Set;
+  }
+  return Answer(Report, Faulty ? MB_ICONERROR : MB_ICONINFORMATION, Faulty ? 1 : 0);
 }
 
 text::TCommand CommandLine(TLanguage Language) {
@@ -74,7 +80,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     case TAction::Version:
       return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
     case TAction::Check:
-      return CheckFile(Command.File, Language);
+      return CheckFiles(Command, Language);
     case TAction::Refuse:
       return Answer(Command.Refusal + "\n" + text::UsageHintText(Language), MB_ICONERROR, 2);
     case TAction::Window:
