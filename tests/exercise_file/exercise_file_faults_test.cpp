@@ -75,11 +75,17 @@ struct TBadFile {
   const char* Rule;
   std::string File;
   std::vector<std::string> Said;
+  std::vector<std::string> English = {};  // where the English words are checked too
 };
 
 class BadFile : public ::testing::TestWithParam<TBadFile> {};
 
-TEST_P(BadFile, IsRefusedWithItsOwnMessage) { EXPECT_EQ(Said(GetParam().File), GetParam().Said); }
+TEST_P(BadFile, IsRefusedWithItsOwnMessage) {
+  EXPECT_EQ(Said(GetParam().File), GetParam().Said);
+  if (!GetParam().English.empty()) {
+    EXPECT_EQ(Said(GetParam().File, TLanguage::English), GetParam().English);
+  }
+}
 
 const std::string Hideable =
     "строчная латинская буква, цифра, заглавная A, B, D, E, G, I или N, или знак из ! \" # $ % & ( ) * + , - . / : ; "
@@ -91,17 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"a program line wider than the grid's view",
                  One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(28, 'x') + "\n",
                  {"f.txt, строка 6: строка программы не видна целиком: в ней 28 символов, а в таблице видно 27 "
-                  "клеток: сократите её или перенесите часть на следующую строку."}},
+                  "клеток: сократите её или перенесите часть на следующую строку."},
+                 {"f.txt, line 6: the program line cannot be seen whole: it has 28 characters, and the grid shows 27 cells: "
+                  "shorten it or move a part to the next line."}},
         TBadFile{"more program lines than the grid's view has rows",
                  One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 17),
-                 {"f.txt, строка 21: программа не видна целиком: в таблице видно 16 строк: сократите её."}},
+                 {"f.txt, строка 21: программа не видна целиком: в таблице видно 16 строк: сократите её."},
+                 {"f.txt, line 21: the program cannot be seen whole: the grid shows 16 lines: shorten it."}},
         TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
                  {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …»."}},
         TBadFile{"a statement line wider than the window", One + "Задание\nУсловие: " + Repeated("Ж", 50) + "\n" + Program,
                  {"f.txt, строка 3: строка условия не помещается в окне: она длиннее примерно на 21 букву: "
-                  "сократите её или перенесите часть в следующую строку «Условие:»."}},
+                  "сократите её или перенесите часть в следующую строку «Условие:»."},
+                 {"f.txt, line 3: the statement line does not fit the window: it is about 21 letters too long: shorten it or "
+                  "move a part to the next line 'Условие:'."}},
         TBadFile{"more than three statement lines", One + "Задание\n" + Repeated("Условие: x\n", 4) + Program,
                  {"f.txt, строка 6: у задания больше 3 строк условия: оставьте не больше трёх."}},
         TBadFile{"a character outside Windows-1251", One + "Задание\nУсловие: Найдите 😀\n" + Program,
@@ -118,10 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"a program with nothing to hide in any line",
                  One + "Задание\nУсловие: x\nПрограмма:\n{ ввод }\n\n  'ДА' WORST\n",
                  {"f.txt, строка 4: в программе нечего скрыть: хотя бы в одной её строке нужна " + Hideable +
-                  " (строки без них показываются как есть)."}},
+                  " (строки без них показываются как есть)."},
+                 {"f.txt, line 4: the program has nothing to hide: at least one of its lines needs "
+                  "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; < = > ? @ (lines without one are shown as they are)."}},
         TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
                  {"f.txt, строка 6, позиция 2: знак ^ в программе: ученик увидел бы на его месте «_», как на месте "
-                  "скрытого символа: замените его."}},
+                  "скрытого символа: замените его."},
+                 {"f.txt, line 6, column 2: a ^ in the program: the pupil would see a '_' in its place, as where a "
+                  "character is hidden: replace it."}},
         TBadFile{"fewer exercises than the two tasks a run has unless it says otherwise", Exercise,
                  {"f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
                   "строку «Заданий в сеансе: 1»."}},
@@ -139,32 +154,45 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"an empty file", "", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a byte order mark and nothing else", "\xEF\xBB\xBF", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a program's zero bytes", std::string("\x7F" "ELF\x01\x00\x00", 7), {NotText}},
-        TBadFile{"an uncompressed PDF", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", {NotText}},
+        TBadFile{"an uncompressed PDF", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", {NotText},
+                 {"f.txt: this is not a text file (but a PDF or Word document, a picture, a program or the like): save the "
+                  "exercises from a text editor such as Notepad as plain text."}},
         TBadFile{"control bytes no text has", "Задание\x01\x02\x03\x04\x05\x06\nУсловие: x\n", {NotText}},
         TBadFile{"Windows-1251 with UTF-8 inside",
                  drill::Windows1251FromUtf8("Заданий в сеансе: 1\nЗадание\n") + "Условие: Найдите x.\n" +
                      drill::Windows1251FromUtf8(Program),
-                 {Mixed}},
+                 {Mixed},
+                 {"f.txt: the file mixes two encodings, UTF-8 and Windows-1251 (Russian letters of a part of it look like "
+                  "'Р°' or 'С‚'): correct those lines and save the file again in one encoding, UTF-8."}},
         TBadFile{"UTF-8 once read as Windows-1251 and saved again", MisreadAsWindows1251(One + Exercise), {Mixed}},
         TBadFile{"UTF-16 once read as Windows-1251", Utf16(MisreadAsWindows1251(One + Exercise)), {Mixed}},
         TBadFile{"KOI8-R", "\xFA\xC1\xC4\xC1\xCE\xC9\xC5\n\xF5\xD3\xCC\xCF\xD7\xC9\xC5: \xEE\xC1\xCA\xC4\xC9\xD4\xC5 x.\n"
                          "\xF0\xD2\xCF\xC7\xD2\xC1\xCD\xCD\xC1:\nprogram p;\n",
                  {"f.txt: русские буквы файла записаны в кодировке KOI8-R: сохраните его заново в кодировке UTF-8 или "
-                  "Windows-1251 (в Блокноте — «ANSI»)."}},
+                  "Windows-1251 (в Блокноте — «ANSI»)."},
+                 {"f.txt: the file's Russian letters are in the KOI8-R encoding: save it again as UTF-8 or Windows-1251 "
+                  "(Notepad's 'ANSI')."}},
         TBadFile{"CP866", "\x87\xA0\xA4\xA0\xAD\xA8\xA5\n\x93\xE1\xAB\xAE\xA2\xA8\xA5: \x8D\xA0\xA9\xA4\xA8\xE2\xA5 x.\n"
                         "\x8F\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xA0:\nprogram p;\n",
                  {"f.txt: русские буквы файла записаны в кодировке DOS (CP866): сохраните его заново в кодировке UTF-8 "
-                  "или Windows-1251 (в Блокноте — «ANSI»)."}},
+                  "или Windows-1251 (в Блокноте — «ANSI»)."},
+                 {"f.txt: the file's Russian letters are in the DOS encoding (CP866): save it again as UTF-8 or "
+                  "Windows-1251 (Notepad's 'ANSI')."}},
         TBadFile{"lines the drill mostly cannot read, said once",
                  "My exercises\nfor the loops\nand the arrays\nby the teacher\nof the 8th form\n" + One + Exercise,
                  {"f.txt: тренажёр не понимает 5 строк из 9 вне программ: если в редакторе они выглядят правильно, "
                   "файл, скорее всего, в другой кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, "
-                  "что это файл заданий."}},
+                  "что это файл заданий."},
+                 {"f.txt: the drill does not understand 5 of the 9 lines outside programs: if they look right in an editor, "
+                  "the file is most likely in another encoding, so save it again as UTF-8; if not, check that this is a "
+                  "file of exercises."}},
         TBadFile{"a byte with no letter in Windows-1251",
                  drill::Windows1251FromUtf8(One + "Задание\nУсловие: Найдите") + "\x98x\n" +
                      drill::Windows1251FromUtf8(Program),
                  {"f.txt, строка 3, позиция 17: байт 0x98 не буква и не знак в кодировке Windows-1251: удалите его; "
-                  "если таких много, сохраните файл заново в кодировке UTF-8."}},
+                  "если таких много, сохраните файл заново в кодировке UTF-8."},
+                 {"f.txt, line 3, column 17: the byte 0x98 stands for no letter or sign in Windows-1251: delete it; if there "
+                  "are many, save the file again as UTF-8."}},
         TBadFile{"an emoji in UTF-16", Utf16(One + "Задание\nУсловие: Найдите 😀\n" + Program),
                  {"f.txt, строка 3, позиция 18: символ «😀» (U+1F600) тренажёр показать не может: замените его "
                   "русской или латинской буквой, цифрой или знаком."}},
@@ -172,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a curly apostrophe in a program", InProgram("writeln(’x’);"),
                  {"f.txt, строка 6, позиция 9: кавычка ’ в программе: строки Паскаля пишутся в прямых апострофах, "
-                  "наберите '."}},
+                  "наберите '."},
+                 {"f.txt, line 6, column 9: the quotation mark ’ in a program: Pascal's strings are written between straight "
+                  "apostrophes, type '."}},
         TBadFile{"a curly double quote in a program", InProgram("writeln(“x”);"),
                  {"f.txt, строка 6, позиция 9: кавычка “ в программе: строки Паскаля пишутся в прямых апострофах, "
                   "наберите '."}},
@@ -180,9 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 6, позиция 9: кавычка « в программе: строки Паскаля пишутся в прямых "
                   "апострофах, наберите '."}},
         TBadFile{"a no-break space in a program", InProgram("x:=\u00A01;"),
-                 {"f.txt, строка 6, позиция 4: неразрывный пробел в программе: наберите обычный пробел."}},
+                 {"f.txt, строка 6, позиция 4: неразрывный пробел в программе: наберите обычный пробел."},
+                 {"f.txt, line 6, column 4: a no-break space in a program: type an ordinary space."}},
         TBadFile{"an en dash in a program", InProgram("x:=a–1;"),
-                 {"f.txt, строка 6, позиция 5: тире – в программе: наберите минус -."}},
+                 {"f.txt, строка 6, позиция 5: тире – в программе: наберите минус -."},
+                 {"f.txt, line 6, column 5: the dash – in a program: type a minus, -."}},
         TBadFile{"an em dash in a program", InProgram("x:=—1;"),
                  {"f.txt, строка 6, позиция 4: тире — в программе: наберите минус -."}},
         TBadFile{"UTF-16 cut in half", "\xFF\xFE\x20", {"f.txt: файл в кодировке UTF-16 обрывается посреди символа: "
@@ -194,25 +226,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание»."}},
         TBadFile{"a line like a keyword, quoted, with the keyword it resembles", "Задача 1\n" + One + Exercise,
                  {"f.txt, строка 1: непонятная строка «Задача 1»: может быть, имелось в виду «Задание»? Комментарий "
-                  "начинается с #."}},
+                  "начинается с #."},
+                 {"f.txt, line 1: a line the drill does not understand, 'Задача 1': was 'Задание' meant? A comment begins "
+                  "with #."}},
         TBadFile{"a keyword misspelt", One + "Задание\nУслвие: x\nУсловие: y\n" + Program,
                  {"f.txt, строка 3: непонятная строка «Услвие: x»: может быть, имелось в виду «Условие:»? "
                   "Комментарий начинается с #."}},
         TBadFile{"a line like no keyword, its long start quoted", "Привет всем, это мои задания на циклы\n" + One + Exercise,
                  {"f.txt, строка 1: непонятная строка «Привет всем, это мои зад...»: вне программы строка "
                   "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Условие:», «Программа:», а "
-                  "комментарий — с #."}},
+                  "комментарий — с #."},
+                 {"f.txt, line 1: a line the drill does not understand, 'Привет всем, это мои зад...': outside a program a "
+                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Условие:', 'Программа:', and a "
+                  "comment with #."}},
         TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
                   "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие: …»."}},
         TBadFile{"a keyword whose colon is further on", One + "Задание\nУсловие: x\nУсловие Найдите: x\n" + Program,
-                 {"f.txt, строка 4: после «Условие» нужно двоеточие: «Условие: …»."}},
+                 {"f.txt, строка 4: после «Условие» нужно двоеточие: «Условие: …»."},
+                 {"f.txt, line 4: 'Условие' needs a colon right after it: 'Условие: …'."}},
         TBadFile{"a keyword followed by another sign", "Тема - циклы\n" + One + Exercise,
                  {"f.txt, строка 1: после «Тема» нужно двоеточие: «Тема: …»."}},
         TBadFile{"a program without its keyword, said once",
                  One + "Задание\nУсловие: x\nprogram p;\nBEGIN\nwriteln(1)\nEND.\n",
                  {"f.txt, строка 4: над текстом программы нет строки «Программа:»: напишите её перед первой строкой "
-                  "программы."}},
+                  "программы."},
+                 {"f.txt, line 4: the program has no line 'Программа:' above it: write one before the program's first "
+                  "line."}},
         TBadFile{"tasks a run of twenty digits", "Заданий в сеансе: 99999999999999999999\n" + Exercise,
                  {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 50."}},
         TBadFile{"a statement before any exercise", "Заданий в сеансе: 1\nУсловие: x\n" + Exercise,
@@ -260,6 +300,9 @@ TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
   EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (129 КБ, можно не больше "
                                                    "128 КБ): разделите задания на несколько файлов."}));
+  EXPECT_EQ(Said(Large, TLanguage::English),
+            (std::vector<std::string>{"f.txt: the file is too large (129 KB, at most 128 KB): split the exercises into "
+                                      "several files."}));
 }
 
 TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
