@@ -276,7 +276,8 @@ class TParser {
     }
     ++UnknownLines;
     TFileFault Unknown{TFault::UnknownLine, Line.Number};
-    Unknown.Text = QuotedStart(Line.Text);
+    const std::string Quoted = QuotedStart(Line.Text);
+    std::copy(Quoted.begin(), Quoted.end(), Unknown.Text.begin());
     Unknown.Keyword = ResemblingKeyword(Line.Text);
     Fault(Unknown);
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,7 @@ enum class TFault {
 
 enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program };
 
-// The start of a line quoted in a fault, at most so many characters.
+// The start of a line quoted in a fault, at most so many characters, "..." after them.
 constexpr std::size_t QuotedLineLength = 24;
 
 struct TFileFault {
@@ -92,7 +93,8 @@ struct TFileFault {
   long long Needed = 0;
   char32_t Character = 0;
   std::optional<TKeyword> Keyword = std::nullopt;
-  std::string Text = {};  // Windows-1251
+  // Windows-1251, ended by a zero byte; of a fixed size, so that a fault stays a plain value, cheap to copy and sort.
+  std::array<char, QuotedLineLength + 4> Text{};
 
   bool operator==(const TFileFault& Other) const;
 };

@@ -170,7 +170,7 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "тире " + Utf8Of(F.Character) + " в программе: наберите минус -",
                  "the dash " + Utf8Of(F.Character) + " in a program: type a minus, -");
     case TFault::UnknownLine: {
-      const std::string Line = Utf8FromWindows1251(F.Text);
+      const std::string Line = Utf8FromWindows1251(F.Text.data());
       if (F.Keyword)
         return Say(L, "непонятная строка «" + Line + "»: может быть, имелось в виду «" + KeywordSpelt(*F.Keyword) +
                           "»? Комментарий начинается с #",
