@@ -2,7 +2,6 @@
 #include "exercise_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <limits>

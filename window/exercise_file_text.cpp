@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "charset.h"
-#include "exercise_preview.h"
 #include "statement_width.h"
 
 namespace drill::exercise_text {
@@ -127,9 +126,10 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                  "the file's Russian letters are in the DOS encoding (CP866): save it again as UTF-8 or Windows-1251 "
                  "(Notepad's 'ANSI')");
     case TFault::MostlyUnreadable:
-      return Say(L, "тренажёр не понимает " + RussianCount(F.Value, "строку", "строки", "строк") + " из " + Number(F.Needed) +
-                        " вне программ: если в редакторе они выглядят правильно, файл, скорее всего, в другой "
-                        "кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, что это файл заданий",
+      return Say(L, "тренажёр не понимает " + RussianCount(F.Value, "строку", "строки", "строк") + " из " +
+                        Number(F.Needed) + " вне программ: если в редакторе они выглядят правильно, файл, скорее "
+                        "всего, в другой кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, что "
+                        "это файл заданий",
                  "the drill does not understand " + Number(F.Value) + " of the " + Number(F.Needed) +
                      " lines outside programs: if they look right in an editor, the file is most likely in another "
                      "encoding, so save it again as UTF-8; if not, check that this is a file of exercises");
@@ -262,8 +262,9 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "у задания нет программы: добавьте строку «Программа:» и под ней текст программы",
                  "the exercise has no program: add a line 'Программа:' with the program under it");
     case TFault::ProgramLineTooLong:
-      return Say(L, "строка программы не видна целиком: в ней " + RussianCount(F.Value, "символ", "символа", "символов") +
-                        ", а в таблице видно " + RussianCount(MaxProgramLineLength, "клетка", "клетки", "клеток") +
+      return Say(L, "строка программы не видна целиком: в ней " +
+                        RussianCount(F.Value, "символ", "символа", "символов") + ", а в таблице видно " +
+                        RussianCount(MaxProgramLineLength, "клетка", "клетки", "клеток") +
                         ": сократите её или перенесите часть на следующую строку",
                  "the program line cannot be seen whole: it has " + V + " characters, and the grid shows " +
                      Number(MaxProgramLineLength) + " cells: shorten it or move a part to the next line");
@@ -344,11 +345,6 @@ std::string CheckedSummary(TLanguage Language, std::string_view FileName, const 
              ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
                  Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
          "\n";
-}
-
-std::string CheckReport(TLanguage Language, std::string_view FileName, const TExerciseFile& File, bool Show) {
-  if (!File.Set) return FaultReport(Language, FileName, File.Faults);
-  return CheckedSummary(Language, FileName, *File.Set) + (Show ? ExercisePreview(Language, *File.Set) : "");
 }
 
 }  // namespace drill::exercise_text

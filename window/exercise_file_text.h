@@ -24,7 +24,5 @@ std::string FaultReport(TLanguage Language, std::string_view FileName, const std
 std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults);
 // The answer of a check that found nothing wrong: how many exercises, tasks a run, the topic.
 std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set);
-// What a check says of one file: its faults, or its summary and, with Show, every exercise as the drill shows it.
-std::string CheckReport(TLanguage Language, std::string_view FileName, const TExerciseFile& File, bool Show);
 
 }  // namespace drill::exercise_text

@@ -3,7 +3,7 @@
 
 #include "charset.h"
 #include "controls.h"
-#include "exercise_file.h"
+#include "exercise_file_text.h"
 #include "practice_run.h"
 
 namespace drill::exercise_text {
@@ -66,6 +66,11 @@ std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set) {
     Text += Program(Exercise.Lines);
   }
   return Text;
+}
+
+std::string CheckReport(TLanguage Language, std::string_view FileName, const TExerciseFile& File, bool Show) {
+  if (!File.Set) return FaultReport(Language, FileName, File.Faults);
+  return CheckedSummary(Language, FileName, *File.Set) + (Show ? ExercisePreview(Language, *File.Set) : "");
 }
 
 }  // namespace drill::exercise_text

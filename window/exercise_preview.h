@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "catalogue.h"
+#include "exercise_file.h"
 #include "language.h"
 
 // Every exercise of a set as the drill will show it, for a teacher to proofread the programs without playing the
@@ -12,5 +14,8 @@
 namespace drill::exercise_text {
 
 std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set);
+
+// What a check says of one file: its faults, or its summary and, with Show, every exercise as above.
+std::string CheckReport(TLanguage Language, std::string_view FileName, const TExerciseFile& File, bool Show);
 
 }  // namespace drill::exercise_text

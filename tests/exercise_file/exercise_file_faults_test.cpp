@@ -344,7 +344,8 @@ TEST(FileFaults, CountsAreSaidInTheRightRussianForm) {
   } Cases[] = {{1, "1 символ"},    {2, "2 символа"},   {5, "5 символов"},  {11, "11 символов"},
                {14, "14 символов"}, {21, "21 символ"}, {114, "114 символов"}};
   for (const auto& Case : Cases)
-    EXPECT_EQ(drill::exercise_text::FaultLines(TLanguage::Russian, "f.txt", {{drill::TFault::TopicTooLong, 1, 0, Case.Count}}),
+    EXPECT_EQ(drill::exercise_text::FaultLines(TLanguage::Russian, "f.txt",
+                                               {{drill::TFault::TopicTooLong, 1, 0, Case.Count}}),
               std::vector<std::string>{"f.txt, строка 1: тема слишком длинная (" + std::string(Case.Said) +
                                        ", можно не больше 80): сократите её."});
 }

@@ -160,7 +160,8 @@ TEST(ExerciseFile, AStatementExactlyAsWideAsAllowedIsTaken) {
   std::string Widest;
   for (int Wide = 0; Wide <= 70 && Widest.empty(); ++Wide)
     for (int Narrow = 0; Narrow <= 150 && Widest.empty(); ++Narrow) {
-      const std::string Line = std::string(static_cast<std::size_t>(Wide), 'x') + std::string(static_cast<std::size_t>(Narrow), 'i');
+      const std::string Line =
+          std::string(static_cast<std::size_t>(Wide), 'x') + std::string(static_cast<std::size_t>(Narrow), 'i');
       if (drill::StatementWidth(Line) == drill::StatementWidthLimit) Widest = Line;
     }
   ASSERT_FALSE(Widest.empty());

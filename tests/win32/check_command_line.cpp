@@ -137,7 +137,8 @@ int wmain(int argc, wchar_t* argv[]) {
            drill::exercise_text::FaultReport(Language, "урок 1.txt", Faults);
   };
   const std::string FaultyRefusal =
-      drill::exercise_text::RefusalHeading(Language, drill::ReadExerciseFile(Utf16Bytes(Faulty), drill::TFileOrigin::Named).Faults) +
+      drill::exercise_text::RefusalHeading(
+          Language, drill::ReadExerciseFile(Utf16Bytes(Faulty), drill::TFileOrigin::Named).Faults) +
       "\n\n";
   const std::string GoodSummary = drill::exercise_text::CheckedSummary(
       Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good), drill::TFileOrigin::Named).Set);

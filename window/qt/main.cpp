@@ -13,6 +13,7 @@
 #include "exercise_file_reader.h"
 #include "exercise_source.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "program_start.h"
 
 namespace text = drill::command_line;

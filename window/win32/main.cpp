@@ -11,6 +11,7 @@
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "form1.h"
 #include "win32_text.h"
 
