@@ -14,10 +14,6 @@ std::uint8_t At(std::string_view Bytes, std::size_t I) { return static_cast<std:
 // Formats that can be saved without a zero byte, which alone tells every other binary file.
 constexpr std::array<std::string_view, 3> Signatures = {"%PDF-", "{\\rtf", "%!PS"};
 
-bool IsControl(std::uint8_t Byte) {
-  return (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r') || Byte == 0x7F;
-}
-
 // The letters "адани" of the word every exercise file holds, "Задание", in lower case and in capitals, as an
 // encoding writes them.
 struct TKeywordBytes {
@@ -40,11 +36,9 @@ bool IsRussianLetter(char32_t C) { return (C >= 0x410 && C <= 0x44F) || C == 0x4
 
 }  // namespace
 
-bool LooksBinary(std::string_view Bytes) {
+bool LooksBinary(std::string_view Bytes, std::size_t Controls) {
   for (const std::string_view Signature : Signatures)
     if (Bytes.substr(0, Signature.size()) == Signature) return true;
-  std::size_t Controls = 0;
-  for (std::size_t I = 0; I < Bytes.size(); ++I) Controls += IsControl(At(Bytes, I));
   return Controls >= 4 && Controls * 32 > Bytes.size();
 }
 
@@ -59,9 +53,7 @@ TEncodingSign Windows1251Misreading(std::string_view Bytes) {
   return TEncodingSign::None;
 }
 
-bool LooksLikeMisreadUtf8(std::u32string_view Text) {
-  std::size_t Pairs = 0;
-  std::size_t Letters = 0;
+void TMisreadUtf8Count::Add(std::u32string_view Text) {
   for (std::size_t I = 0; I < Text.size(); ++I) {
     Letters += IsRussianLetter(Text[I]);
     if ((Text[I] != U'Р' && Text[I] != U'С') || I + 1 == Text.size()) continue;
@@ -69,7 +61,8 @@ bool LooksLikeMisreadUtf8(std::u32string_view Text) {
     const auto Second = Windows1251Of(Text[I + 1]);
     Pairs += Second && *Second >= 0x80 && *Second <= 0xBF;
   }
-  return Pairs >= 3 && Pairs * 4 >= Letters;
 }
+
+bool TMisreadUtf8Count::Likely() const { return Pairs >= 3 && Pairs * 4 >= Letters; }
 
 }  // namespace drill

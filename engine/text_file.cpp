@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "text_file.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -87,6 +86,7 @@ struct TByteScan {
   std::vector<bool> Printable;
   bool Utf8 = true;
   bool Nul = false;
+  std::size_t Controls = 0;  // as IsControlByte counts them
 };
 
 TByteScan ScanBytes(std::string_view Text) {
@@ -128,6 +128,7 @@ TByteScan ScanBytes(std::string_view Text) {
     }
     Printable = false;
     Scan.Nul = Scan.Nul || Byte == 0;
+    Scan.Controls += IsControlByte(Byte);
     char32_t C = 0;
     const std::size_t Length = Byte < 0x80 ? 1 : Utf8Sequence(Text, I, C);
     if (Length == 0) Scan.Utf8 = false;
@@ -191,7 +192,9 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
     Result.Utf16Text = DecodeUtf16(Bytes, BigEndian);
     if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NotText);
     if (Result.Utf16Text.empty()) return Faulty(TTextFault::Empty);
-    if (LooksLikeMisreadUtf8(Result.Utf16Text)) return Faulty(TTextFault::MixedEncodings);
+    TMisreadUtf8Count Misread;
+    Misread.Add(Result.Utf16Text);
+    if (Misread.Likely()) return Faulty(TTextFault::MixedEncodings);
     Result.Spans = LineSpans(Result.Utf16Text);
     return Result;
   }
@@ -199,7 +202,7 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   if (Bom) Bytes.remove_prefix(3);
   if (Bytes.empty()) return Faulty(TTextFault::Empty);
   TByteScan Scan = ScanBytes(Bytes);
-  if (Scan.Nul || LooksBinary(Bytes)) return Faulty(TTextFault::NotText);
+  if (Scan.Nul || LooksBinary(Bytes, Scan.Controls)) return Faulty(TTextFault::NotText);
   if (Scan.Utf8)
     Result.Encoding = TTextLines::TEncoding::Utf8;
   else if (Bom)
@@ -216,14 +219,15 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
       case TEncodingSign::Cp866: return Faulty(TTextFault::Cp866);
       case TEncodingSign::None: break;
     }
-  } else if (std::find(Result.Printable.begin(), Result.Printable.end(), false) != Result.Printable.end()) {
-    std::u32string Text;
-    for (std::size_t At = 0; At < Bytes.size();) {
-      char32_t C = 0;
-      At += Utf8Sequence(Bytes, At, C);
-      Text.push_back(C);
-    }
-    if (LooksLikeMisreadUtf8(Text)) return Faulty(TTextFault::MixedEncodings);
+  } else {
+    TMisreadUtf8Count Misread;
+    std::u32string Line;
+    for (std::size_t I = 0; I < Result.Count(); ++I)
+      if (!Result.Printable[I]) {
+        Result.Decode(I, Line);
+        Misread.Add(Line);
+      }
+    if (Misread.Likely()) return Faulty(TTextFault::MixedEncodings);
   }
   return Result;
 }
