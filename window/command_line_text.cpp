@@ -10,7 +10,7 @@ constexpr const char* Program = "pascal-drill";
 std::string UsageText(TLanguage Language) {
   if (Language == TLanguage::Russian)
     return "Использование: pascal-drill [параметр] [ФАЙЛ]\n"
-           "       pascal-drill --check [--show] ФАЙЛ...\n"
+           "               pascal-drill --check [--show] ФАЙЛ...\n"
            "Тренажёр по Паскалю: восстановите пропущенные символы в коротких программах.\n"
            "Открывает окно тренажёра с заданиями из ФАЙЛА, если он указан.\n"
            "\n"
