@@ -9,6 +9,11 @@ namespace drill {
 
 constexpr int GridColumns = 40;
 constexpr int GridRows = 20;
+// The whole cells the grid shows at its size in the layout without scrolling: 550 x 400 pixels less a border line
+// on each side, in cells of 20 x 24. The grid has no scroll bar, so a character past them is out of the pupil's
+// sight until the current cell is moved there.
+constexpr int GridColumnsInView = 27;
+constexpr int GridRowsInView = 16;
 
 enum class TControl { Label1, Label2, Label3, Label4, Label5, StringGrid1, Memo1 };
 

@@ -2,7 +2,7 @@
 #include "exercise_file.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -19,7 +19,7 @@ namespace drill {
 
 bool TFileFault::operator==(const TFileFault& Other) const {
   return Fault == Other.Fault && Line == Other.Line && Column == Other.Column && Value == Other.Value &&
-         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword;
+         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text;
 }
 
 namespace {
@@ -34,8 +34,9 @@ struct TLine {
   std::optional<TFileFault> CharacterFault;
 };
 
-// Into Line, whose text's room is kept from one line to the next.
-void ConvertLine(int Number, std::u32string_view Unicode, TLine& Line) {
+// Into Line, whose text's room is kept from one line to the next. In a file read as Windows-1251, U+FFFD stands
+// for the byte 0x98.
+void ConvertLine(int Number, std::u32string_view Unicode, bool Windows1251, TLine& Line) {
   Line.Number = Number;
   Line.Text.clear();
   Line.CharacterFault.reset();
@@ -53,6 +54,8 @@ void ConvertLine(int Number, std::u32string_view Unicode, TLine& Line) {
       Line.CharacterFault = TFileFault{TFault::Tab, Number, Column};
     else if (C < 0x20 || (C >= 0x7F && C <= 0x9F))
       Line.CharacterFault = TFileFault{TFault::ControlCharacter, Number, Column, 0, 0, C};
+    else if (Windows1251 && C == 0xFFFD)
+      Line.CharacterFault = TFileFault{TFault::NoLetterByte, Number, Column, 0x98};
     else if (!Code)
       Line.CharacterFault = TFileFault{TFault::NoWindows1251Code, Number, Column, 0, 0, C};
   }
@@ -80,18 +83,21 @@ std::string Folded(std::string_view Text) {
 struct TKeywordText {
   TKeyword Keyword;
   std::string Folded;
+  bool ColonOptional;  // a number or a title for the teacher's eyes may follow, a colon or not
 };
 
-const std::array<TKeywordText, 7>& Keywords() {
-  static const std::array<TKeywordText, 7> Words = {{
-      {TKeyword::Exercise, Windows1251FromUtf8("задание")},
-      {TKeyword::Topic, Windows1251FromUtf8("тема")},
-      {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе")},
-      {TKeyword::Statement, Windows1251FromUtf8("условие")},
-      {TKeyword::Program, Windows1251FromUtf8("программа")},
-      {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя")},
-      {TKeyword::ResultsFolder, Windows1251FromUtf8("итоги")},
-  }};
+// Every keyword of the format: one row each, which the colon's check and the suggestion for a line the format
+// does not know both read.
+const std::vector<TKeywordText>& Keywords() {
+  static const std::vector<TKeywordText> Words = {
+      {TKeyword::Exercise, Windows1251FromUtf8("задание"), true},
+      {TKeyword::Topic, Windows1251FromUtf8("тема"), false},
+      {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе"), false},
+      {TKeyword::Statement, Windows1251FromUtf8("условие"), false},
+      {TKeyword::Program, Windows1251FromUtf8("программа"), false},
+      {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя"), false},
+      {TKeyword::ResultsFolder, Windows1251FromUtf8("итоги"), false},
+  };
   return Words;
 }
 
@@ -108,22 +114,29 @@ bool IsCyrillicLetter(char Byte) {
   return Code >= 0xC0 || Code == 0xA8 || Code == 0xB8;
 }
 
+bool IsLetter(char Byte) { return IsCyrillicLetter(Byte) || std::isalpha(static_cast<unsigned char>(Byte)); }
+
+// Whether folded Text begins with the word, which no letter follows.
+bool BeginsWithWord(std::string_view Text, std::string_view Word) {
+  return Text.substr(0, Word.size()) == Word && (Text.size() == Word.size() || !IsLetter(Text[Word.size()]));
+}
+
 TMarker MarkerOf(std::string_view Text) {
   const std::string_view Line = Trimmed(Text);
   // Every keyword begins with a Russian letter, and hardly a line of Pascal does: most lines end here.
   if (Line.empty() || !IsCyrillicLetter(Line[0])) return {};
   const std::size_t Colon = Line.find(KeywordEnd);
   const std::string Head = Folded(Line.substr(0, Colon));
-  const std::string FirstWord = Folded(Line.substr(0, std::min(Colon, Line.find(' '))));
-  // "Задание" takes anything after it, a colon or not: a number or a title for the teacher's eyes.
-  if (FirstWord == Keywords()[0].Folded) return {TMarker::Known, TKeyword::Exercise, {}};
+  const std::string Whole = Folded(Line);
   for (const TKeywordText& Word : Keywords()) {
-    if (Word.Keyword == TKeyword::Exercise) continue;
+    if (Word.ColonOptional) {
+      if (BeginsWithWord(Whole, Word.Folded)) return {TMarker::Known, Word.Keyword, {}};
+      continue;
+    }
     if (Colon != std::string_view::npos && Head == Word.Folded)
       return {TMarker::Known, Word.Keyword, std::string(Trimmed(Line.substr(Colon + 1)))};
-    if (Colon == std::string_view::npos && Head.compare(0, Word.Folded.size(), Word.Folded) == 0 &&
-        (Head.size() == Word.Folded.size() || Head[Word.Folded.size()] == ' '))
-      return {TMarker::WithoutColon, Word.Keyword, {}};
+    // No colon, or one further on: "Условие Найдите x", "Тема - циклы", "Условие Найдите: x".
+    if (BeginsWithWord(Whole, Word.Folded)) return {TMarker::WithoutColon, Word.Keyword, {}};
   }
   return {};
 }
@@ -136,7 +149,63 @@ std::optional<bool> YesOrNo(std::string_view Value) {
   return std::nullopt;
 }
 
+// The edits (a letter put in, left out or changed) from one text to the other.
+std::size_t EditDistance(std::string_view A, std::string_view B) {
+  std::vector<std::size_t> Row(B.size() + 1);
+  for (std::size_t J = 0; J <= B.size(); ++J) Row[J] = J;
+  for (std::size_t I = 1; I <= A.size(); ++I) {
+    std::size_t Diagonal = Row[0];
+    Row[0] = I;
+    for (std::size_t J = 1; J <= B.size(); ++J) {
+      const std::size_t Above = Row[J];
+      Row[J] = std::min({Row[J] + 1, Row[J - 1] + 1, Diagonal + (A[I - 1] == B[J - 1] ? 0 : 1)});
+      Diagonal = Above;
+    }
+  }
+  return Row[B.size()];
+}
+
+// The keyword a line the format does not know was most likely meant to begin with: "Задача 1" for "Задание",
+// "Услвие: x" for "Условие". The line's first words are compared, as many as the keyword has, up to a colon;
+// none is suggested when even the nearest needs more edits than half its letters.
+std::optional<TKeyword> ResemblingKeyword(std::string_view Text) {
+  const std::string Line = Folded(Text.substr(0, Text.find(KeywordEnd)));
+  std::optional<TKeyword> Nearest;
+  std::size_t Least = std::numeric_limits<std::size_t>::max();
+  for (const TKeywordText& Word : Keywords()) {
+    const auto Words = static_cast<std::size_t>(std::count(Word.Folded.begin(), Word.Folded.end(), ' ')) + 1;
+    std::size_t End = 0;
+    for (std::size_t Found = 0; Found < Words && End != std::string::npos; ++Found)
+      End = Line.find(' ', End + (Found > 0 ? 1 : 0));
+    const std::size_t Distance = EditDistance(std::string_view(Line).substr(0, End), Word.Folded);
+    if (Distance * 2 <= Word.Folded.size() && Distance < Least) {
+      Least = Distance;
+      Nearest = Word.Keyword;
+    }
+  }
+  return Nearest;
+}
+
+// The start of a line as read, for a fault to quote: a file read in the wrong encoding shows at once.
+std::string QuotedStart(std::string_view Text) {
+  const std::string_view Line = Trimmed(Text);
+  if (Line.size() <= QuotedLineLength) return std::string(Line);
+  return std::string(Trimmed(Line.substr(0, QuotedLineLength))) + "...";
+}
+
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
+
+// What an editor's typography puts in a program line for a character Pascal needs: quotes for the apostrophe, the
+// no-break space for the space, dashes for the minus. A statement keeps them.
+std::optional<TFault> TypographicFault(std::uint8_t Code) {
+  switch (Code) {
+    case 0x82: case 0x84: case 0x91: case 0x92: case 0x93: case 0x94: case 0xAB: case 0xBB:
+      return TFault::TypographicQuote;
+    case 0xA0: return TFault::NoBreakSpace;
+    case 0x96: case 0x97: return TFault::TypographicDash;
+    default: return std::nullopt;
+  }
+}
 
 bool HasHideable(std::string_view Text) {
   return std::any_of(Text.begin(), Text.end(), [](char C) { return IsHideable(static_cast<std::uint8_t>(C)); });
@@ -156,7 +225,7 @@ class TParser {
         Line.CharacterFault.reset();
       } else {
         Lines.Decode(I, Unicode);
-        ConvertLine(static_cast<int>(I) + 1, Unicode, Line);
+        ConvertLine(static_cast<int>(I) + 1, Unicode, Lines.IsWindows1251(), Line);
       }
       TakeLine(Line);
     }
@@ -171,8 +240,11 @@ class TParser {
     TExercise Exercise;
     int StatementLines = 0;
     bool ProgramStarted = false;
-    int PendingBlankLine = 0;
+    int ProgramLine = 0;  // the line "Программа:"
+    // Blank lines after the last program line read: inside the program once another follows, else after its end.
+    std::vector<std::string> PendingBlankLines;
     int ProgramLines = 0;
+    bool Hideable = false;  // whether a program line has a character to hide
     bool Discarding = false;  // the lines of a second program are taken for no exercise
   };
 
@@ -187,11 +259,12 @@ class TParser {
       InProgram = false;
     }
     if (IsBlank(Line.Text)) return;
+    ++LinesOutsidePrograms;
     switch (Marker.Kind) {
       case TMarker::None:
-        return Fault(TFault::UnknownLine, Line.Number);
+        return TakeUnknownLine(Line);
       case TMarker::WithoutColon:
-        return Fault(TFileFault{TFault::MissingColon, Line.Number, 0, 0, 0, 0, Marker.Keyword});
+        return Fault(TFileFault{TFault::MissingColon, Line.Number, 0, 0, 0, 0, Marker.Keyword, {}});
       case TMarker::Known:
         break;
     }
@@ -206,11 +279,35 @@ class TParser {
     }
   }
 
+  void TakeUnknownLine(const TLine& Line) {
+    // A line of Pascal in an exercise that has no program yet: the program's first line, "Программа:" forgotten.
+    // Said once, and the lines after it read as the program's.
+    if (Draft && Draft->Line > 0 && !Draft->ProgramStarted && !IsCyrillicLetter(Trimmed(Line.Text)[0])) {
+      Fault(TFault::ProgramMarkerMissing, Line.Number);
+      BeginProgram(Line.Number);
+      return TakeProgramLine(Line);
+    }
+    ++UnknownLines;
+    TFileFault Unknown{TFault::UnknownLine, Line.Number};
+    const std::string Quoted = QuotedStart(Line.Text);
+    std::copy(Quoted.begin(), Quoted.end(), Unknown.Text.begin());
+    Unknown.Keyword = ResemblingKeyword(Line.Text);
+    Fault(Unknown);
+  }
+
+  void BeginProgram(int Line) {
+    Draft->ProgramStarted = true;
+    Draft->ProgramLine = Line;
+    InProgram = true;
+  }
+
   void StartExercise(int Line) {
     FinishExercise();
     ++ExerciseCount;
     if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
-    Draft = TDraft{Line, ExerciseCount <= MaxExercises, {}, 0, false, 0, 0, false};
+    Draft = TDraft{};
+    Draft->Line = Line;
+    Draft->Counted = ExerciseCount <= MaxExercises;
   }
 
   void FinishExercise() {
@@ -218,7 +315,10 @@ class TParser {
     const TExercise& Exercise = Draft->Exercise;
     if (Exercise.Statement1.empty() && Exercise.Statement2.empty() && Exercise.Statement3.empty())
       Fault(TFault::NoStatement, Draft->Line);
-    if (Exercise.Lines.empty()) Fault(TFault::NoProgram, Draft->Line);
+    if (Exercise.Lines.empty())
+      Fault(TFault::NoProgram, Draft->Line);
+    else if (!Draft->Hideable)
+      Fault(TFault::NothingToHide, Draft->ProgramLine);
     if (Draft->Counted) Set.Exercises.push_back(std::move(Draft->Exercise));
     Draft.reset();
   }
@@ -268,7 +368,7 @@ class TParser {
       return;
     }
     if (!Line.CharacterFault && StatementWidth(Value) > StatementWidthLimit)
-      Fault(TFault::StatementTooWide, Line.Number, StatementWidth(Value));
+      Fault(TFileFault{TFault::StatementTooWide, Line.Number, 0, StatementWidth(Value), TypicalLetterWidth()});
     TExercise& Exercise = Draft->Exercise;
     (Draft->StatementLines == 1 ? Exercise.Statement1 : Draft->StatementLines == 2 ? Exercise.Statement2
                                                                                    : Exercise.Statement3) = Value;
@@ -279,41 +379,50 @@ class TParser {
     if (!Draft) {
       Fault(TFault::ProgramOutsideExercise, Line);
       // Its lines are still read, for their own faults, into an exercise that is not kept.
-      Draft = TDraft{0, false, {}, 0, false, 0, 0, false};
+      Draft = TDraft{};
+      Draft->Counted = false;
     } else if (Draft->ProgramStarted) {
       Fault(TFault::SecondProgram, Line);
       Draft->Discarding = true;
     }
-    Draft->ProgramStarted = true;
-    InProgram = true;
+    BeginProgram(Line);
   }
 
   void TakeProgramLine(const TLine& Line) {
     if (Draft->Discarding) return;
     if (IsBlank(Line.Text)) {
-      // Blank lines end a program where no program line follows them: only one in the middle is a fault.
-      if (Draft->ProgramLines > 0 && !Draft->PendingBlankLine) Draft->PendingBlankLine = Line.Number;
+      // Shown as written when a program line follows; blank lines before the first and after the last are not
+      // the program's.
+      if (Draft->ProgramLines > 0) Draft->PendingBlankLines.push_back(Line.Text);
       return;
     }
-    if (Draft->PendingBlankLine) Fault(TFault::BlankProgramLine, std::exchange(Draft->PendingBlankLine, 0));
-    if (++Draft->ProgramLines > MaxProgramLines) {
-      if (Draft->ProgramLines == MaxProgramLines + 1) Fault(TFault::TooManyProgramLines, Line.Number);
-      return;
-    }
-    if (!Line.CharacterFault) CheckProgramLine(Line, Draft->ProgramLines == 1);
+    for (std::string& Blank : std::exchange(Draft->PendingBlankLines, {}))
+      if (TakeRow(Line.Number)) Draft->Exercise.Lines.push_back(std::move(Blank));
+    if (!TakeRow(Line.Number)) return;
+    Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
+    if (!Line.CharacterFault) CheckProgramLine(Line);
     Draft->Exercise.Lines.push_back(Line.Text);
   }
 
-  void CheckProgramLine(const TLine& Line, bool First) {
+  // Whether the program has a row of the grid's view left for one more line.
+  bool TakeRow(int Line) {
+    if (++Draft->ProgramLines <= MaxProgramLines) return true;
+    if (Draft->ProgramLines == MaxProgramLines + 1) Fault(TFault::TooManyProgramLines, Line);
+    return false;
+  }
+
+  void CheckProgramLine(const TLine& Line) {
     const std::string& Text = Line.Text;
     if (Text.size() > MaxProgramLineLength)
       Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
     if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
       Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
-    if (!HasHideable(Text))
-      Fault(TFault::NothingToHide, Line.Number);
-    else if (First && !HasHideable(std::string_view(Text).substr(0, FirstLineHideableRange)))
-      Fault(TFault::NothingToHideInFirstSeven, Line.Number);
+    for (std::size_t I = 0; I < Text.size(); ++I)
+      if (const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]))) {
+        Fault(TFileFault{*Typographic, Line.Number, static_cast<int>(I) + 1, 0, 0,
+                         UnicodeOf(static_cast<std::uint8_t>(Text[I]))});
+        break;
+      }
   }
 
   TExerciseFile Result() {
@@ -321,6 +430,12 @@ class TParser {
     const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || AskPupilNameLine || !Faults.empty();
     if (Origin == TFileOrigin::Default && !SaidAnything) {
       File.ResultsFolder = std::move(ResultsFolder);
+      return File;
+    }
+    // A file whose lines the drill mostly cannot read is in another encoding, or no file of exercises at all: said
+    // once rather than line by line.
+    if (UnknownLines >= 3 && UnknownLines * 2 > LinesOutsidePrograms) {
+      File.Faults.push_back({TFault::MostlyUnreadable, 0, 0, UnknownLines, LinesOutsidePrograms});
       return File;
     }
     if (ExerciseCount == 0) Fault(TFault::NoExercises, 0);
@@ -345,6 +460,8 @@ class TParser {
   std::optional<TDraft> Draft;
   bool InProgram = false;
   int ExerciseCount = 0;
+  int LinesOutsidePrograms = 0;  // but blank ones
+  int UnknownLines = 0;
   int TopicLine = 0;
   int TasksLine = 0;
   bool TasksValid = false;
@@ -356,7 +473,10 @@ class TParser {
 TFault FaultOf(TTextFault Fault) {
   switch (Fault) {
     case TTextFault::Empty: return TFault::Empty;
-    case TTextFault::NulByte: return TFault::NotText;
+    case TTextFault::NotText: return TFault::NotText;
+    case TTextFault::MixedEncodings: return TFault::MixedEncodings;
+    case TTextFault::Koi8r: return TFault::Koi8r;
+    case TTextFault::Cp866: return TFault::Cp866;
     case TTextFault::OddUtf16: return TFault::OddUtf16;
     case TTextFault::BadUtf8AfterBom: return TFault::BadUtf8AfterBom;
     case TTextFault::None: break;
@@ -365,6 +485,12 @@ TFault FaultOf(TTextFault Fault) {
 }
 
 }  // namespace
+
+std::vector<TKeyword> FileKeywords() {
+  std::vector<TKeyword> List;
+  for (const TKeywordText& Word : Keywords()) List.push_back(Word.Keyword);
+  return List;
+}
 
 TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin) {
   TExerciseFile File;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +22,10 @@ constexpr long MaxExerciseFileBytes = 128 * 1024;
 constexpr int MaxExercises = 50;
 constexpr int MaxTasksPerRun = 50;
 constexpr int MaxStatementLines = 3;
-constexpr int MaxProgramLineLength = GridColumns;
-constexpr int MaxProgramLines = MaxLines;
+// A program is seen whole: every line and every character of it in the grid's view.
+constexpr int MaxProgramLineLength = GridColumnsInView;
+constexpr int MaxProgramLines = GridRowsInView;
 constexpr int MaxTopicLength = 80;
-constexpr int FirstLineHideableRange = 7;
 
 enum class TFault {
   // The file as a whole; the front end that opens it reports the first five.
@@ -37,14 +39,24 @@ enum class TFault {
   NotText,
   OddUtf16,
   BadUtf8AfterBom,
+  MixedEncodings,
+  Koi8r,
+  Cp866,
+  MostlyUnreadable,  // Value: the lines the drill does not understand, Needed: the lines outside programs
   NoExercises,
   // The characters of a line, at Column (from 1).
   Tab,
   ControlCharacter,   // Character
   NoWindows1251Code,  // Character
+  NoLetterByte,       // Value: a byte of Windows-1251 that stands for no character (0x98)
+  // In a program line, at Column: a character an editor puts in for the one Pascal needs.
+  TypographicQuote,   // Character: ‘ ’ ‚ “ ” „ « »; an apostrophe is meant
+  NoBreakSpace,       // a space is meant
+  TypographicDash,    // Character: – —; a minus is meant
   // The lines of the file.
-  UnknownLine,
-  MissingColon,  // Keyword: the word without its colon
+  UnknownLine,   // Text: the start of the line; Keyword: the one it resembles, if any
+  MissingColon,  // Keyword: the word whose colon is missing or misplaced
+  ProgramMarkerMissing,  // at the first line of a program that has no line "Программа:" above it
   StatementOutsideExercise,
   ProgramOutsideExercise,
   StatementAfterProgram,
@@ -59,14 +71,12 @@ enum class TFault {
   TooManyExercises,
   FewerExercisesThanTasks,  // Value: the exercises, Needed: the tasks a run; at the line of the tasks a run, if any
   TooManyStatementLines,
-  StatementTooWide,  // Value: its width in pixels
+  StatementTooWide,  // Value: its width in pixels, Needed: the width of a typical letter
   NoStatement,       // at the exercise's first line
   NoProgram,         // at the exercise's first line
   ProgramLineTooLong,  // Value: its length
   TooManyProgramLines,
-  BlankProgramLine,
-  NothingToHide,
-  NothingToHideInFirstSeven,
+  NothingToHide,  // at the line "Программа:": no line of the program has a character to hide
   BlankMarkInProgram,
   // The line that asks for the pupil's name.
   SecondAskPupilName,
@@ -80,6 +90,9 @@ enum class TFault {
 
 enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName, ResultsFolder };
 
+// The start of a line quoted in a fault, at most so many characters, "..." after them.
+constexpr std::size_t QuotedLineLength = 24;
+
 struct TFileFault {
   TFault Fault;
   int Line = 0;  // 0 for the file as a whole
@@ -87,7 +100,9 @@ struct TFileFault {
   long long Value = 0;
   long long Needed = 0;
   char32_t Character = 0;
-  TKeyword Keyword = TKeyword::Exercise;
+  std::optional<TKeyword> Keyword = std::nullopt;
+  // Windows-1251, ended by a zero byte; of a fixed size, so that a fault stays a plain value, cheap to copy and sort.
+  std::array<char, QuotedLineLength + 4> Text{};
 
   bool operator==(const TFileFault& Other) const;
 };
@@ -107,5 +122,8 @@ struct TExerciseFile {
 };
 
 TExerciseFile ReadExerciseFile(std::string_view Bytes, TFileOrigin Origin);
+
+// The keywords of the format, in the order a teacher is told them.
+std::vector<TKeyword> FileKeywords();
 
 }  // namespace drill

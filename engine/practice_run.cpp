@@ -66,15 +66,33 @@ void ClearGrid() {
     for (int Row = 0; Row < GridRows; ++Row) Window().SetCellText(Col, Row, "");
 }
 
+namespace {
+bool HasHideable(const TProgramLine& Line, int Range) {
+  for (int Position = 1; Position <= Range; ++Position)
+    if (IsHideable(Line.Char(Position))) return true;
+  return false;
+}
+}  // namespace
+
+int BlankRange(const TProgramLine& Line, int N) {
+  // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie;
+  // one with nothing to hide among its first seven draws among all its characters, like any other line.
+  const int FirstSeven = std::min<int>(FirstLineBlankRange, Line.Length);
+  if (N == 1 && HasHideable(Line, FirstSeven)) return FirstSeven;
+  // A teacher's empty line or comment is shown as it is: drawing there would never end.
+  return HasHideable(Line, Line.Length) ? Line.Length : 0;
+}
+
 void BlankLines(int N) {
   for (int Line = 1; Line <= N; ++Line) {
     CopyLine(ShownLines[Line], SourceLines[Line]);
-    // A first line shorter than seven characters must not draw past its end, where bytes of an earlier task lie.
-    const int Range = Line == 1 ? std::min<int>(FirstLineBlankRange, SourceLines[Line].Length) : SourceLines[Line].Length;
+    const TProgramLine& Source = SourceLines[Line];
+    const int Range = BlankRange(Source, Line);
+    if (Range == 0) continue;
     int Position = 0;
     do {
       Position = 1 + Random(Range);
-    } while (!IsHideable(SourceLines[Line].Char(Position)));
+    } while (!IsHideable(Source.Char(Position)));
     ShownLines[Line].SetChar(Position, BlankMark);
   }
 }
@@ -84,7 +102,8 @@ void ShowTask() {
   Window().SetCaption(TControl::Label3, StatementLine2);
   Window().SetCaption(TControl::Label4, StatementLine3);
   Window().SetTimer1Enabled(false);
-  for (int Line = 1; Line <= MaxLines && ShownLines[Line].Length > 0; ++Line) {
+  // Every line of the program, an empty one inside it too.
+  for (int Line = 1; Line <= LineCount; ++Line) {
     const TProgramLine& Shown = ShownLines[Line];
     for (int Position = 1; Position <= Shown.Length; ++Position) {
       const std::uint8_t Code = Shown.Char(Position);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue.h"
+
 // A run: the set's number of tasks (two of the built-in five) drawn without repetition, then the result screen.
 namespace drill {
 
@@ -23,6 +25,8 @@ void FormShow();
 void PrepareNextTask();
 void ClearGrid();
 void BlankLines(int N);
+// Line N's blank is drawn among its positions 1..BlankRange; 0 when the line has nothing to hide and no blank.
+int BlankRange(const TProgramLine& Line, int N);
 void ShowTask();
 void ShowFinalResult();
 

@@ -39,4 +39,6 @@ int StatementWidth(std::string_view Text) {
   return static_cast<int>((Units * PixelHeight + UnitsPerEm - 1) / UnitsPerEm);
 }
 
+int TypicalLetterWidth() { return StatementWidth("\xEE"); }
+
 }  // namespace drill

@@ -14,5 +14,8 @@ constexpr int StatementWidthLimit = 647;
 // The width in pixels of a Windows-1251 text without kerning, rounded up: never less than the drawn width, which
 // kerning can only make narrower.
 int StatementWidth(std::string_view Text);
+// The width of the letter о, near the mean of the Russian and Latin lower-case letters: how much a line's letters
+// take, for a teacher told by how much a line is too wide.
+int TypicalLetterWidth();
 
 }  // namespace drill

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "charset.h"
+#include "encoding_signs.h"
 
 namespace drill {
 namespace {
@@ -85,6 +86,7 @@ struct TByteScan {
   std::vector<bool> Printable;
   bool Utf8 = true;
   bool Nul = false;
+  std::size_t Controls = 0;  // as IsControlByte counts them
 };
 
 TByteScan ScanBytes(std::string_view Text) {
@@ -126,6 +128,7 @@ TByteScan ScanBytes(std::string_view Text) {
     }
     Printable = false;
     Scan.Nul = Scan.Nul || Byte == 0;
+    Scan.Controls += IsControlByte(Byte);
     char32_t C = 0;
     const std::size_t Length = Byte < 0x80 ? 1 : Utf8Sequence(Text, I, C);
     if (Length == 0) Scan.Utf8 = false;
@@ -187,8 +190,11 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
     if (Bytes.size() % 2 != 0) return Faulty(TTextFault::OddUtf16);
     Result.Encoding = TTextLines::TEncoding::Utf16;
     Result.Utf16Text = DecodeUtf16(Bytes, BigEndian);
-    if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NulByte);
+    if (Result.Utf16Text.find(U'\0') != std::u32string::npos) return Faulty(TTextFault::NotText);
     if (Result.Utf16Text.empty()) return Faulty(TTextFault::Empty);
+    TMisreadUtf8Count Misread;
+    Misread.Add(Result.Utf16Text);
+    if (Misread.Likely()) return Faulty(TTextFault::MixedEncodings);
     Result.Spans = LineSpans(Result.Utf16Text);
     return Result;
   }
@@ -196,7 +202,7 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   if (Bom) Bytes.remove_prefix(3);
   if (Bytes.empty()) return Faulty(TTextFault::Empty);
   TByteScan Scan = ScanBytes(Bytes);
-  if (Scan.Nul) return Faulty(TTextFault::NulByte);
+  if (Scan.Nul || LooksBinary(Bytes, Scan.Controls)) return Faulty(TTextFault::NotText);
   if (Scan.Utf8)
     Result.Encoding = TTextLines::TEncoding::Utf8;
   else if (Bom)
@@ -206,6 +212,23 @@ TTextLines DecodeTextLines(std::string_view Bytes) {
   Result.Bytes = Bytes;
   Result.Spans = std::move(Scan.Spans);
   Result.Printable = std::move(Scan.Printable);
+  if (Result.Encoding == TTextLines::TEncoding::Windows1251) {
+    switch (Windows1251Misreading(Bytes)) {
+      case TEncodingSign::MixedEncodings: return Faulty(TTextFault::MixedEncodings);
+      case TEncodingSign::Koi8r: return Faulty(TTextFault::Koi8r);
+      case TEncodingSign::Cp866: return Faulty(TTextFault::Cp866);
+      case TEncodingSign::None: break;
+    }
+  } else {
+    TMisreadUtf8Count Misread;
+    std::u32string Line;
+    for (std::size_t I = 0; I < Result.Count(); ++I)
+      if (!Result.Printable[I]) {
+        Result.Decode(I, Line);
+        Misread.Add(Line);
+      }
+    if (Misread.Likely()) return Faulty(TTextFault::MixedEncodings);
+  }
   return Result;
 }
 

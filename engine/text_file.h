@@ -14,7 +14,10 @@ namespace drill {
 enum class TTextFault {
   None,
   Empty,            // no byte, or only a byte order mark
-  NulByte,          // a zero byte outside UTF-16: not a text
+  NotText,          // a zero byte outside UTF-16, a document format's signature, control bytes aplenty
+  MixedEncodings,   // UTF-8 words among Windows-1251, or UTF-8 once read as Windows-1251 and saved again
+  Koi8r,            // Russian letters in KOI8-R
+  Cp866,            // Russian letters in the DOS encoding, CP866
   OddUtf16,         // UTF-16 cut in the middle of a character
   BadUtf8AfterBom,  // marked as UTF-8 but not UTF-8
 };
@@ -34,6 +37,8 @@ class TTextLines {
   // Line I + 1 of the file without its line end, into Line, whose room is kept from one call to the next.
   // Characters that UTF-16 cannot carry (half of a surrogate pair) come out as U+FFFD.
   void Decode(std::size_t I, std::u32string& Line) const;
+  // Whether the file is read as Windows-1251, where U+FFFD stands for the byte 0x98.
+  bool IsWindows1251() const { return Encoding == TEncoding::Windows1251; }
 
  private:
   friend TTextLines DecodeTextLines(std::string_view Bytes);

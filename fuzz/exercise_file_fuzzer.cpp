@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Reads any bytes as a teacher's exercise file, both as a file named by the teacher and as one found in the
 // default place. Reading must end, and a fault must be said in both languages without a crash; a set that comes
-// out must be one the drill can play: the fuzzer plays a whole run of it, every blank restored but for an Esc
-// now and then, checking the run after every event (the blanking of a line it could not play would not end, which
-// the fuzzer reports as a timeout). The seeds in fuzz/exercise_file_corpus are the example sets, the same in
-// UTF-16 and Windows-1251, and files that break each rule.
+// out is shown as --show prints it, in both languages, and must be one the drill can play: the fuzzer plays a
+// whole run of it, every blank restored but for an Esc now and then, checking the run after every event (the
+// blanking of a line it could not play would not end, which the fuzzer reports as a timeout). The seeds in
+// fuzz/exercise_file_corpus are the example sets, the same in UTF-16 and Windows-1251, and files that break each
+// rule.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine_state.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "practice_run.h"
 #include "random_source.h"
 #include "recording_window.h"
@@ -45,12 +47,16 @@ void RequirePlayable(const drill::TExerciseSet& Set) {
   for (const drill::TExercise& Exercise : Set.Exercises) {
     Require(!Exercise.Lines.empty() && Exercise.Lines.size() <= drill::MaxProgramLines, "a program's length");
     Require(!(Exercise.Statement1 + Exercise.Statement2 + Exercise.Statement3).empty(), "a statement");
+    bool Hideable = false;
     for (const std::string& Line : Exercise.Lines) {
       Require(Line.size() <= drill::MaxProgramLineLength, "a program line's width");
-      Require(HasHideable(Line), "a program line with nothing to hide");
       Require(Line.find(static_cast<char>(drill::BlankMark)) == std::string::npos, "the blank mark in a program");
+      Hideable = Hideable || HasHideable(Line);
     }
-    Require(HasHideable(Exercise.Lines.front().substr(0, drill::FirstLineHideableRange)), "a first line");
+    Require(Hideable, "a program with nothing to hide");
+    const auto Blank = [](const std::string& Line) { return Line.find_first_not_of(' ') == std::string::npos; };
+    Require(!Blank(Exercise.Lines.front()) && !Blank(Exercise.Lines.back()),
+            "a program begun or ended by a blank line");
   }
 }
 
@@ -104,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             "a set beside faults, or neither for a named file");
     if (!File.Set) continue;
     RequirePlayable(*File.Set);
+    for (const drill::TLanguage Language : {drill::TLanguage::Russian, drill::TLanguage::English})
+      drill::exercise_text::ExercisePreview(Language, *File.Set);
     PlayWholeRun(*File.Set, static_cast<unsigned>(Size));
   }
   return 0;

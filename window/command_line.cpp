@@ -3,6 +3,8 @@
 
 #include "command_line_text.h"
 
+#include <utility>
+
 namespace drill::command_line {
 namespace {
 
@@ -14,25 +16,18 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
   TCommand Command;
   bool Help = false;
   bool Version = false;
-  bool Check = false;
-  bool Results = false;
-  bool FileGiven = false;
+  std::string Check;  // the check's option as typed, once given
+  std::string Results;  // the results option as typed, once given
+  std::vector<std::string> Files;
   bool OptionsEnded = false;
   const auto Refuse = [&](const std::string& Why) {
     Command.Action = TAction::Refuse;
     Command.Refusal = Why;
     return Command;
   };
-  const auto TakeFile = [&](const std::string& File) {
-    if (FileGiven) return false;
-    FileGiven = true;
-    Command.File = File;
-    return true;
-  };
-  for (std::size_t I = 0; I < Arguments.size(); ++I) {
-    const std::string& Argument = Arguments[I];
+  for (const std::string& Argument : Arguments) {
     if (OptionsEnded || Argument.size() < 2 || Argument[0] != '-') {
-      if (!TakeFile(Argument)) return Refuse(UnexpectedArgumentText(Language, Argument));
+      Files.push_back(Argument);
       continue;
     }
     if (Argument == "--") {
@@ -46,15 +41,13 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
     if (Is(Name, HelpShort, HelpLong) || Is(Name, VersionShort, VersionLong)) {
       if (HasValue) return Refuse(NoValueText(Language, Typed));
       (Is(Name, HelpShort, HelpLong) ? Help : Version) = true;
-    } else if (Name == CheckLong || Name == ResultsLong) {
-      (Name == CheckLong ? Check : Results) = true;
-      if (HasValue) {
-        if (!TakeFile(Argument.substr(Equals + 1))) return Refuse(UnexpectedArgumentText(Language, Argument));
-      } else if (I + 1 < Arguments.size()) {
-        if (!TakeFile(Arguments[++I])) return Refuse(UnexpectedArgumentText(Language, Arguments[I]));
-      }
-      if (Command.File.empty())
-        return Refuse(Name == CheckLong ? CheckNeedsFileText(Language, Typed) : ResultsNeedsFolderText(Language, Typed));
+    } else if (Name == CheckLong || Name == ShowLong) {
+      if (Check.empty() || Name == ShowLong) Check = Typed;
+      Command.Show = Command.Show || Name == ShowLong;
+      if (HasValue) Files.push_back(Argument.substr(Equals + 1));
+    } else if (Name == ResultsLong) {
+      Results = Typed;
+      if (HasValue) Files.push_back(Argument.substr(Equals + 1));
     } else if (Name == StdoutLong) {
       if (HasValue) return Refuse(NoValueText(Language, Typed));
       Command.Stdout = true;
@@ -62,14 +55,24 @@ TCommand ParseCommandLine(const std::vector<std::string>& Arguments, TLanguage L
       return Refuse(UnknownOptionText(Language, Typed));
     }
   }
-  if (Help)
+  if (Help) {
     Command.Action = TAction::Help;
-  else if (Version)
+  } else if (Version) {
     Command.Action = TAction::Version;
-  else if (Check)
+  } else if (!Check.empty()) {
+    if (Files.empty() || Files.front().empty()) return Refuse(CheckNeedsFileText(Language, Check));
     Command.Action = TAction::Check;
-  else if (Results)
+    Command.CheckFiles = std::move(Files);
+  } else if (!Results.empty()) {
+    if (Files.empty() || Files.front().empty()) return Refuse(ResultsNeedsFolderText(Language, Results));
+    if (Files.size() > 1) return Refuse(UnexpectedArgumentText(Language, Files[1]));
     Command.Action = TAction::Results;
+    Command.File = Files.front();
+  } else if (Files.size() > 1) {
+    return Refuse(UnexpectedArgumentText(Language, Files[1]));
+  } else if (!Files.empty()) {
+    Command.File = Files.front();
+  }
   if (Command.Stdout && Command.Action != TAction::Results) return Refuse(StdoutNeedsResultsText(Language));
   return Command;
 }

@@ -10,27 +10,31 @@ constexpr const char* Program = "pascal-drill";
 std::string UsageText(TLanguage Language) {
   if (Language == TLanguage::Russian)
     return "Использование: pascal-drill [параметр] [ФАЙЛ]\n"
+           "               pascal-drill --check [--show] ФАЙЛ...\n"
            "Тренажёр по Паскалю: восстановите пропущенные символы в коротких программах.\n"
            "Открывает окно тренажёра с заданиями из ФАЙЛА, если он указан.\n"
            "\n"
            "Параметры:\n"
-           "  --check ФАЙЛ   проверить файл заданий, не открывая окна, и выйти\n"
+           "  --check ФАЙЛ...  проверить файлы заданий, не открывая окна, и выйти\n"
+           "  --show ФАЙЛ...   то же, и показать каждое задание, как его покажет тренажёр\n"
            "  --results ПАПКА [--stdout]\n"
-           "                 собрать записи итогов из ПАПКИ в таблицу класса итоги-класса.csv\n"
-           "                 (с --stdout — показать её столбцами здесь) и выйти\n"
-           "  -h, --help     показать эту справку и выйти\n"
-           "  -v, --version  показать версию программы и выйти\n";
+           "                   собрать записи итогов из ПАПКИ в таблицу класса итоги-класса.csv\n"
+           "                   (с --stdout — показать её столбцами здесь) и выйти\n"
+           "  -h, --help       показать эту справку и выйти\n"
+           "  -v, --version    показать версию программы и выйти\n";
   return "Usage: pascal-drill [option] [FILE]\n"
+         "       pascal-drill --check [--show] FILE...\n"
          "Pascal drill: restore the hidden characters of short Pascal programs.\n"
          "Opens the drill's window, with the exercises of FILE if one is given.\n"
          "\n"
          "Options:\n"
-         "  --check FILE   check an exercise file without opening the window, and exit\n"
+         "  --check FILE...  check exercise files without opening the window, and exit\n"
+         "  --show FILE...   the same, showing each exercise as the drill will show it\n"
          "  --results FOLDER [--stdout]\n"
-         "                 gather the result records of FOLDER into the class table итоги-класса.csv\n"
-         "                 (with --stdout, show it here in columns), and exit\n"
-         "  -h, --help     show this help and exit\n"
-         "  -v, --version  show the program's version and exit\n";
+         "                   gather the result records of FOLDER into the class table итоги-класса.csv\n"
+         "                   (with --stdout, show it here in columns), and exit\n"
+         "  -h, --help       show this help and exit\n"
+         "  -v, --version    show the program's version and exit\n";
 }
 
 std::string LinuxDefaultFileText(TLanguage Language) {

@@ -19,6 +19,7 @@ inline constexpr const char* VersionLong = "version";
 inline constexpr const char* CheckLong = "check";
 inline constexpr const char* ResultsLong = "results";
 inline constexpr const char* StdoutLong = "stdout";
+inline constexpr const char* ShowLong = "show";
 // The exercise file's name in the default places (the configuration folders on Linux, the program's folder on
 // Windows, the page's folder on a web server).
 inline constexpr const char* DefaultExerciseFileName = "exercises.txt";

@@ -32,6 +32,17 @@ std::string Exercises(TLanguage Language, long long N) {
   return Say(Language, RussianCount(N, "задание", "задания", "заданий"), EnglishCount(N, "exercise", "exercises"));
 }
 
+// Kibibytes, rounded up, as a file manager shows a file's size.
+std::string Kilobytes(TLanguage Language, long long Bytes) {
+  return Number((Bytes + 1023) / 1024) + Say(Language, " КБ", " KB");
+}
+
+std::string Hex(long long Byte) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "0x%02llX", Byte);
+  return Text;
+}
+
 std::string CodePoint(char32_t C) {
   char Text[16];
   std::snprintf(Text, sizeof Text, "U+%04X", static_cast<unsigned>(C));
@@ -49,6 +60,21 @@ std::string KeywordText(TKeyword Keyword) {
     case TKeyword::ResultsFolder: return "Итоги";
   }
   return {};
+}
+
+// A keyword as a teacher writes it, with its colon where it takes one.
+std::string KeywordSpelt(TKeyword Keyword) {
+  return KeywordText(Keyword) + (Keyword == TKeyword::Exercise ? "" : ":");
+}
+
+// «Задание», «Тема:», ... in the order of the format's table.
+std::string KeywordList(TLanguage Language) {
+  std::string List;
+  for (const TKeyword Keyword : FileKeywords()) {
+    if (!List.empty()) List += ", ";
+    List += Say(Language, "«" + KeywordSpelt(Keyword) + "»", "'" + KeywordSpelt(Keyword) + "'");
+  }
+  return List;
 }
 
 const std::string HideableRu =
@@ -83,17 +109,40 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "файл не удаётся прочитать: скопируйте его заново",
                  "the file cannot be read: copy it again");
     case TFault::TooLarge:
-      return Say(L, "файл слишком большой (" + RussianCount(F.Value, "байт", "байта", "байт") + ", можно не больше " +
-                        Number(MaxExerciseFileBytes) +
-                        "): разделите задания на несколько файлов",
-                 "the file is too large (" + V + " bytes, at most " + Number(MaxExerciseFileBytes) +
+      return Say(L, "файл слишком большой (" + Kilobytes(L, F.Value) + ", можно не больше " +
+                        Kilobytes(L, MaxExerciseFileBytes) + "): разделите задания на несколько файлов",
+                 "the file is too large (" + Kilobytes(L, F.Value) + ", at most " + Kilobytes(L, MaxExerciseFileBytes) +
                      "): split the exercises into several files");
     case TFault::Empty:
       return Say(L, "файл пуст: запишите в него задания", "the file is empty: write exercises in it");
     case TFault::NotText:
-      return Say(L, "это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе как "
-                    "обычный текст",
-                 "this is not a text file (it holds zero bytes): save the exercises from a text editor as plain text");
+      return Say(L, "это не текстовый файл (а, например, документ PDF или Word, картинка, программа): сохраните "
+                    "задания в текстовом редакторе, таком как Блокнот, как обычный текст",
+                 "this is not a text file (but a PDF or Word document, a picture, a program or the like): save the "
+                 "exercises from a text editor such as Notepad as plain text");
+    case TFault::MixedEncodings:
+      return Say(L, "в файле смешаны две кодировки, UTF-8 и Windows-1251 (русские буквы части текста выглядят как "
+                    "«Р°» или «С‚»): исправьте такие строки и сохраните файл заново в одной кодировке, UTF-8",
+                 "the file mixes two encodings, UTF-8 and Windows-1251 (Russian letters of a part of it look like "
+                 "'Р°' or 'С‚'): correct those lines and save the file again in one encoding, UTF-8");
+    case TFault::Koi8r:
+      return Say(L, "русские буквы файла записаны в кодировке KOI8-R: сохраните его заново в кодировке UTF-8 или "
+                    "Windows-1251 (в Блокноте — «ANSI»)",
+                 "the file's Russian letters are in the KOI8-R encoding: save it again as UTF-8 or Windows-1251 "
+                 "(Notepad's 'ANSI')");
+    case TFault::Cp866:
+      return Say(L, "русские буквы файла записаны в кодировке DOS (CP866): сохраните его заново в кодировке UTF-8 "
+                    "или Windows-1251 (в Блокноте — «ANSI»)",
+                 "the file's Russian letters are in the DOS encoding (CP866): save it again as UTF-8 or Windows-1251 "
+                 "(Notepad's 'ANSI')");
+    case TFault::MostlyUnreadable:
+      return Say(L, "тренажёр не понимает " + RussianCount(F.Value, "строку", "строки", "строк") + " из " +
+                        Number(F.Needed) + " вне программ: если в редакторе они выглядят правильно, файл, скорее "
+                        "всего, в другой кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, что "
+                        "это файл заданий",
+                 "the drill does not understand " + Number(F.Value) + " of the " + Number(F.Needed) +
+                     " lines outside programs: if they look right in an editor, the file is most likely in another "
+                     "encoding, so save it again as UTF-8; if not, check that this is a file of exercises");
     case TFault::OddUtf16:
       return Say(L, "файл в кодировке UTF-16 обрывается посреди символа: сохраните его заново",
                  "the UTF-16 file ends in the middle of a character: save it again");
@@ -114,14 +163,42 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                         ") тренажёр показать не может: замените его русской или латинской буквой, цифрой или знаком",
                  "the drill cannot show the character '" + Utf8Of(F.Character) + "' (" + CodePoint(F.Character) +
                      "): replace it with a Russian or Latin letter, a digit or a sign");
-    case TFault::UnknownLine:
-      return Say(L, "непонятная строка: вне программы строка начинается с «Задание», «Условие:», «Программа:», "
-                    "«Тема:», «Заданий в сеансе:» или «Итоги:», а комментарий — с #",
-                 "a line the drill does not understand: outside a program a line begins with 'Задание', 'Условие:', "
-                 "'Программа:', 'Тема:', 'Заданий в сеансе:' or 'Итоги:', and a comment with #");
-    case TFault::MissingColon:
-      return Say(L, "после «" + KeywordText(F.Keyword) + "» нужно двоеточие: «" + KeywordText(F.Keyword) + ":»",
-                 "'" + KeywordText(F.Keyword) + "' needs a colon after it: '" + KeywordText(F.Keyword) + ":'");
+    case TFault::NoLetterByte:
+      return Say(L, "байт " + Hex(F.Value) + " не буква и не знак в кодировке Windows-1251: удалите его; если таких "
+                    "много, сохраните файл заново в кодировке UTF-8",
+                 "the byte " + Hex(F.Value) + " stands for no letter or sign in Windows-1251: delete it; if there are "
+                 "many, save the file again as UTF-8");
+    case TFault::TypographicQuote:
+      return Say(L, "кавычка " + Utf8Of(F.Character) + " в программе: строки Паскаля пишутся в прямых апострофах, "
+                    "наберите '",
+                 "the quotation mark " + Utf8Of(F.Character) + " in a program: Pascal's strings are written between "
+                 "straight apostrophes, type '");
+    case TFault::NoBreakSpace:
+      return Say(L, "неразрывный пробел в программе: наберите обычный пробел",
+                 "a no-break space in a program: type an ordinary space");
+    case TFault::TypographicDash:
+      return Say(L, "тире " + Utf8Of(F.Character) + " в программе: наберите минус -",
+                 "the dash " + Utf8Of(F.Character) + " in a program: type a minus, -");
+    case TFault::UnknownLine: {
+      const std::string Line = Utf8FromWindows1251(F.Text.data());
+      if (F.Keyword)
+        return Say(L, "непонятная строка «" + Line + "»: может быть, имелось в виду «" + KeywordSpelt(*F.Keyword) +
+                          "»? Комментарий начинается с #",
+                   "a line the drill does not understand, '" + Line + "': was '" + KeywordSpelt(*F.Keyword) +
+                       "' meant? A comment begins with #");
+      return Say(L, "непонятная строка «" + Line + "»: вне программы строка начинается с одного из слов " +
+                        KeywordList(L) + ", а комментарий — с #",
+                 "a line the drill does not understand, '" + Line + "': outside a program a line begins with one of " +
+                     KeywordList(L) + ", and a comment with #");
+    }
+    case TFault::MissingColon: {
+      const std::string Word = KeywordText(*F.Keyword);
+      return Say(L, "после «" + Word + "» нужно двоеточие: «" + Word + ": …»",
+                 "'" + Word + "' needs a colon right after it: '" + Word + ": …'");
+    }
+    case TFault::ProgramMarkerMissing:
+      return Say(L, "над текстом программы нет строки «Программа:»: напишите её перед первой строкой программы",
+                 "the program has no line 'Программа:' above it: write one before the program's first line");
     case TFault::StatementOutsideExercise:
       return Say(L, "условие вне задания: напишите перед ним строку «Задание»",
                  "a statement outside an exercise: put a line 'Задание' before it");
@@ -179,13 +256,15 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::TooManyStatementLines:
       return Say(L, "у задания больше " + Number(MaxStatementLines) + " строк условия: оставьте не больше трёх",
                  "more than " + Number(MaxStatementLines) + " statement lines: keep three at most");
-    case TFault::StatementTooWide:
-      return Say(L, "строка условия не помещается в окне (" + RussianCount(F.Value, "пиксель", "пикселя", "пикселей") +
-                        ", можно не больше " +
-                        Number(StatementWidthLimit) + "): сократите её или перенесите часть в следующую строку "
-                        "«Условие:»",
-                 "the statement line does not fit the window (" + V + " pixels, at most " +
-                     Number(StatementWidthLimit) + "): shorten it or move a part to the next line 'Условие:'");
+    case TFault::StatementTooWide: {
+      const long long Letters = (F.Value - StatementWidthLimit + F.Needed - 1) / F.Needed;
+      return Say(L, "строка условия не помещается в окне: она длиннее примерно на " +
+                        RussianCount(Letters, "букву", "буквы", "букв") +
+                        ": сократите её или перенесите часть в следующую строку «Условие:»",
+                 "the statement line does not fit the window: it is about " +
+                     EnglishCount(Letters, "letter", "letters") +
+                     " too long: shorten it or move a part to the next line 'Условие:'");
+    }
     case TFault::NoStatement:
       return Say(L, "у задания нет условия: добавьте после «Задание» строку «Условие: …»",
                  "the exercise has no statement: add a line 'Условие: …' after 'Задание'");
@@ -193,28 +272,27 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
       return Say(L, "у задания нет программы: добавьте строку «Программа:» и под ней текст программы",
                  "the exercise has no program: add a line 'Программа:' with the program under it");
     case TFault::ProgramLineTooLong:
-      return Say(L, "строка программы длиннее " + Number(MaxProgramLineLength) + " символов (в ней " + V +
-                        "): сократите её или перенесите часть на следующую строку",
-                 "the program line is longer than " + Number(MaxProgramLineLength) + " characters (" + V +
-                     "): shorten it or move a part to the next line");
+      return Say(L, "строка программы не видна целиком: в ней " +
+                        RussianCount(F.Value, "символ", "символа", "символов") + ", а в таблице видно " +
+                        RussianCount(MaxProgramLineLength, "клетка", "клетки", "клеток") +
+                        ": сократите её или перенесите часть на следующую строку",
+                 "the program line cannot be seen whole: it has " + V + " characters, and the grid shows " +
+                     Number(MaxProgramLineLength) + " cells: shorten it or move a part to the next line");
     case TFault::TooManyProgramLines:
-      return Say(L, "в программе больше " + Number(MaxProgramLines) + " строк: сократите её",
-                 "the program has more than " + Number(MaxProgramLines) + " lines: shorten it");
-    case TFault::BlankProgramLine:
-      return Say(L, "пустая строка внутри программы: удалите её (тренажёр показывает программу до первой пустой "
-                    "строки)",
-                 "a blank line inside the program: delete it (the drill shows a program up to its first blank line)");
+      return Say(L, "программа не видна целиком: в таблице видно " +
+                        RussianCount(MaxProgramLines, "строка", "строки", "строк") + ": сократите её",
+                 "the program cannot be seen whole: the grid shows " + Number(MaxProgramLines) +
+                     " lines: shorten it");
     case TFault::NothingToHide:
-      return Say(L, "в строке программы нечего скрыть: нужна хотя бы одна " + HideableRu,
-                 "the program line has nothing to hide: it needs at least " + HideableEn);
-    case TFault::NothingToHideInFirstSeven:
-      return Say(L, "в первых семи символах первой строки программы нечего скрыть: нужна хотя бы одна " +
-                        HideableRu + " (например, начните строку словом program)",
-                 "the first seven characters of the program's first line have nothing to hide: they need at least " +
-                     HideableEn + " (begin the line with the word program, for example)");
+      return Say(L, "в программе нечего скрыть: хотя бы в одной её строке нужна " + HideableRu +
+                        " (строки без них показываются как есть)",
+                 "the program has nothing to hide: at least one of its lines needs " + HideableEn +
+                     " (lines without one are shown as they are)");
     case TFault::BlankMarkInProgram:
-      return Say(L, "знак ^ в программе: им тренажёр отмечает скрытый символ, замените его",
-                 "a ^ in the program: the drill marks the hidden character with it, replace it");
+      return Say(L, "знак ^ в программе: ученик увидел бы на его месте «_», как на месте скрытого символа: замените "
+                    "его",
+                 "a ^ in the program: the pupil would see a '_' in its place, as where a character is hidden: "
+                 "replace it");
     case TFault::SecondAskPupilName:
     case TFault::AskPupilNameNotYesOrNo:
       return AskPupilNameFaultText(L, F.Fault);
@@ -238,6 +316,19 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                      "drive letter, as in D:\\итоги): remove it");
   }
   return {};
+}
+
+bool CannotBeOpened(TFault Fault) {
+  switch (Fault) {
+    case TFault::NotFound:
+    case TFault::NoPermission:
+    case TFault::IsFolder:
+    case TFault::NotRegularFile:
+    case TFault::ReadFailed:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // "строка 12, позиция 3"; nothing for a fault of the file as a whole.
@@ -285,7 +376,9 @@ std::string FaultReportUnderName(TLanguage Language, std::string_view FileName,
   return Report;
 }
 
-std::string RefusalHeading(TLanguage Language) {
+std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults) {
+  if (!Faults.empty() && CannotBeOpened(Faults.front().Fault))
+    return Say(Language, "Файл заданий тренажёр открыть не может.", "The drill cannot open the exercise file.");
   return Say(Language, "Задания из этого файла тренажёр не может дать: в файле есть ошибки.",
              "The drill cannot give the exercises of this file: it has faults.");
 }
@@ -296,8 +389,8 @@ std::string CheckedSummary(TLanguage Language, std::string_view FileName, const 
          Say(Language,
              ": ошибок нет; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) +
                  ", в сеансе " + Number(Set.TasksPerRun) + ", тема «" + Topic + "»",
-             ": no fault; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
-                 Number(Set.TasksPerRun) + " a run, topic '" + Topic + "'") +
+             ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
+                 Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
          "\n";
 }
 

@@ -25,8 +25,8 @@ std::string FaultReport(TLanguage Language, std::string_view FileName, const std
 // change", then how many more there are. For a window that shows the faults of the file under one heading.
 std::string FaultReportUnderName(TLanguage Language, std::string_view FileName,
                                  const std::vector<TFileFault>& Faults);
-// Above the faults where the file was to be played.
-std::string RefusalHeading(TLanguage Language);
+// Above the faults where the file was to be played: that it cannot be opened, or that it has faults.
+std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults);
 // The answer of a check that found nothing wrong: how many exercises, tasks a run, the topic.
 std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set);
 

@@ -19,12 +19,15 @@ USAGE = {"en": "Usage: pascal-drill [option] [FILE]", "ru": "Использов�
 HINT = {"en": "Try 'pascal-drill --help' for the options.", "ru": "Справка о параметрах: pascal-drill --help"}
 
 
-def run(program, args, env):
+def run(program, args, env, home, user=()):
+    """The program's answer, with a home of the test's own, so that no exercise file of the machine's user leaks
+    in; run as the given setpriv user, if any."""
     base = {k: v for k, v in os.environ.items()
             if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS")}
-    base.update(LC_ALL="", LANGUAGE="", **env)
+    base.update(LC_ALL="", LANGUAGE="", HOME=home)
+    base.update(env)
     try:
-        done = subprocess.run([program, *args], env=base, capture_output=True, text=True, timeout=30)
+        done = subprocess.run([*user, program, *args], env=base, capture_output=True, text=True, timeout=30)
     except subprocess.TimeoutExpired:
         raise SystemExit(f"FAIL: pascal-drill {' '.join(args)} did not end: it opened its window")
     # The toolkit's own chatter about the session (XDG_RUNTIME_DIR and such) is not the program's answer.
@@ -35,10 +38,12 @@ def run(program, args, env):
 def main():
     program, version, examples = sys.argv[1], sys.argv[2], sys.argv[3]
     scratch = tempfile.mkdtemp()
+    home = os.path.join(scratch, "home")
+    os.makedirs(home)
     failures = []
 
-    def expect(args, env, code, out=None, err=None):
-        got_code, got_out, got_err = run(program, args, env)
+    def expect(args, env, code, out=None, err=None, user=()):
+        got_code, got_out, got_err = run(program, args, env, env.get("HOME", home), user)
         what = f"pascal-drill {' '.join(args)} ({env.get('LANG')})"
         if got_code != code:
             failures.append(f"{what}: exit code {got_code}, expected {code}; stderr: {got_err}")
@@ -92,7 +97,7 @@ def main():
     expect(["--check", branching], RUSSIAN, 0,
            lambda out: out == f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n", [])
     expect([f"--check={branching}"], ENGLISH, 0,
-           lambda out: out == f"{branching}: no fault; 4 exercises, 3 a run, topic 'Паскаль: ветвления.'\n", [])
+           lambda out: out == f"{branching}: no faults; 4 exercises, 3 per run, topic 'Паскаль: ветвления.'\n", [])
     bad = os.path.join(scratch, "задания с ошибкой.txt")
     with open(bad, "w", encoding="utf-8") as f:
         f.write("Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n")
@@ -101,6 +106,51 @@ def main():
         "нужно для отступа).\n"
         f"{bad}: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите строку "
         "«Заданий в сеансе: 1».\n"), [])
+    # Several files at once, each reported in turn; one faulty file makes the exit code 1.
+    expect(["--check", branching, bad], RUSSIAN, 1, lambda out: out.startswith(
+        f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n{bad}, строка 5, позиция 1: "),
+        [])
+    # Exactly as large as a file may be, read from the disk; one byte more is refused by its size.
+    largest = os.path.join(scratch, "largest.txt")
+    for size, code, said in ((131072, 0, "no faults; 1 exercise, 1 per run"),
+                             (131073, 1, "the file is too large (129 KB, at most 128 KB)")):
+        body = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\nx:=1;\n".encode()
+        with open(largest, "wb") as f:
+            f.write(body + b"#" * (size - len(body) - 1) + b"\n")
+        expect(["--check", largest], ENGLISH, code, lambda out, said=said: out.startswith(f"{largest}: {said}"), [])
+    # --show: each exercise as the drill shows it, the program in the grid's cells, where the blank may fall.
+    shown = os.path.join(scratch, "shown.txt")
+    with open(shown, "w", encoding="utf-8") as f:
+        f.write("Заданий в сеансе: 1\nЗадание\nУсловие: Сложите a и b.\nУсловие:\nУсловие: Выведите сумму.\n"
+                "Программа:\n{ сумма }\n       x:=a+b;\n\nEND.\n")
+    expect(["--show", shown], RUSSIAN, 0, lambda out: out == (
+        f"{shown}: ошибок нет; 1 задание, в сеансе 1, тема «Паскаль: линейные алгоритмы.»\n"
+        "\n"
+        "Задание 1\n"
+        "Условие: Сложите a и b.\n"
+        "Условие:\n"
+        "Условие: Выведите сумму.\n"
+        "Программа (27 клеток и 16 строк видно в таблице; ^ — где может выпасть пропуск):\n"
+        " 1 |{ сумма }                  |\n"
+        " 2 |       x:=a+b;             |\n"
+        "   |       ^^^^^^^             |\n"
+        " 3 |                           |\n"
+        " 4 |END.                       |\n"
+        "   |^^^^                       |\n"), [])
+    expect(["--check", "--show", branching, "--check"], ENGLISH, 0,
+           lambda out: out.count("\nExercise ") == 4 and out.endswith("   |^^^^                       |\n"), [])
+    expect(["--show"], ENGLISH, 2, lambda out: out == "",
+           refusal("en", "pascal-drill: '--show' needs the name of an exercise file"))
+    # A file its user may not read, as a user who cannot (the tests run as root, who reads every file).
+    locked_folder = tempfile.mkdtemp()
+    os.chmod(locked_folder, 0o755)
+    locked = os.path.join(locked_folder, "locked.txt")
+    with open(locked, "w", encoding="utf-8") as f:
+        f.write("Заданий в сеансе: 1\n")
+    os.chmod(locked, 0)
+    expect(["--check", locked], {**RUSSIAN, "HOME": locked_folder}, 1,
+           lambda out: out == f"{locked}: нет права читать этот файл: попросите администратора открыть его для "
+                              "чтения.\n", [], user=("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"))
     fifo = os.path.join(scratch, "fifo")
     os.mkfifo(fifo)
     for path, said in ((os.path.join(scratch, "missing.txt"), "file not found: check its name and folder."),
@@ -122,6 +172,23 @@ def main():
     expect(["-platform", "offscreen"], {**RUSSIAN, **defaults}, 1, lambda out: out == "",
            [f"{user}/pascal-drill/exercises.txt: в файле нет ни одного задания: каждое задание начинается строкой "
             "«Задание»."])
+    # Without XDG_CONFIG_HOME, the user's file is the one in ~/.config, as on most desktops.
+    home_file = os.path.join(home, ".config", "pascal-drill", "exercises.txt")
+    os.makedirs(os.path.dirname(home_file))
+    with open(home_file, "w", encoding="utf-8") as f:
+        f.write("Тема: из дома\n")
+    expect(["-platform", "offscreen"], ENGLISH, 1, lambda out: out == "",
+           [f"{home_file}: the file holds no exercise: every exercise begins with a line 'Задание'."])
+    os.remove(home_file)
+    # Without the user's own, the system's in a later entry of XDG_CONFIG_DIRS.
+    later = os.path.join(scratch, "later")
+    os.makedirs(os.path.join(later, "pascal-drill"))
+    with open(os.path.join(later, "pascal-drill", "exercises.txt"), "w", encoding="utf-8") as f:
+        f.write("Тема: для всех\n")
+    expect(["-platform", "offscreen"], {**ENGLISH, "XDG_CONFIG_HOME": os.path.join(scratch, "none"),
+                                        "XDG_CONFIG_DIRS": f"{scratch}/none:{later}"}, 1, lambda out: out == "",
+           [f"{later}/pascal-drill/exercises.txt: the file holds no exercise: every exercise begins with a line "
+            "'Задание'."])
 
     # The toolkit's options alone still open the window, which cannot be seen without a window system.
     expect(["-style", "fusion"], ENGLISH, 1, lambda out: out == "",

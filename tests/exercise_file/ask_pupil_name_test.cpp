@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 3: спрашивать ли имя, уже сказано выше: оставьте одну строку «Спрашивать имя:»."},
                  {"f.txt, line 3: whether to ask the name is said above already: keep one line 'Спрашивать имя:'."}},
         TBadLine{"the keyword without its colon", One + "Спрашивать имя да\n" + Exercise,
-                 {"f.txt, строка 2: после «Спрашивать имя» нужно двоеточие: «Спрашивать имя:»."},
-                 {"f.txt, line 2: 'Спрашивать имя' needs a colon after it: 'Спрашивать имя:'."}},
+                 {"f.txt, строка 2: после «Спрашивать имя» нужно двоеточие: «Спрашивать имя: …»."},
+                 {"f.txt, line 2: 'Спрашивать имя' needs a colon right after it: 'Спрашивать имя: …'."}},
         // The line says how a set is played; it is no set by itself.
         TBadLine{"the line without exercises", "Спрашивать имя: да\n",
                  {"f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание»."},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charset.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
 
@@ -31,15 +32,60 @@ std::string Repeated(const std::string& Text, int Times) {
   return Result;
 }
 
+// The bytes of a UTF-8 text read as Windows-1251, each as its own character, and saved again as UTF-8.
+std::string MisreadAsWindows1251(const std::string& Utf8) {
+  std::string Misread;
+  for (const char Byte : Utf8) Misread += drill::Utf8Of(drill::UnicodeOf(static_cast<std::uint8_t>(Byte)));
+  return Misread;
+}
+
+// A UTF-8 text as Notepad's "Unicode" saves it: UTF-16, little-endian, with a byte order mark.
+std::string Utf16(const std::string& Utf8) {
+  std::string Bytes = "\xFF\xFE";
+  const auto Unit = [&](char32_t U) { Bytes += {static_cast<char>(U & 0xFF), static_cast<char>(U >> 8)}; };
+  for (std::size_t I = 0; I < Utf8.size();) {
+    const auto Lead = static_cast<std::uint8_t>(Utf8[I]);
+    const std::size_t Length = Lead < 0x80 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : 4;
+    char32_t C = Length == 1 ? Lead : Lead & (0x7F >> Length);
+    for (std::size_t K = 1; K < Length; ++K) C = (C << 6) | (static_cast<std::uint8_t>(Utf8[I + K]) & 0x3F);
+    I += Length;
+    if (C < 0x10000) {
+      Unit(C);
+    } else {
+      Unit(0xD800 + ((C - 0x10000) >> 10));
+      Unit(0xDC00 + ((C - 0x10000) & 0x3FF));
+    }
+  }
+  return Bytes;
+}
+
+// A file of one exercise with this as its program's second line, which is line 6 of the file.
+std::string InProgram(const std::string& Line) {
+  return One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + Line + "\n";
+}
+
+const std::string NotText =
+    "f.txt: это не текстовый файл (а, например, документ PDF или Word, картинка, программа): сохраните задания в "
+    "текстовом редакторе, таком как Блокнот, как обычный текст.";
+const std::string Mixed =
+    "f.txt: в файле смешаны две кодировки, UTF-8 и Windows-1251 (русские буквы части текста выглядят как «Р°» или "
+    "«С‚»): исправьте такие строки и сохраните файл заново в одной кодировке, UTF-8.";
+
 struct TBadFile {
   const char* Rule;
   std::string File;
   std::vector<std::string> Said;
+  std::vector<std::string> English = {};  // where the English words are checked too
 };
 
 class BadFile : public ::testing::TestWithParam<TBadFile> {};
 
-TEST_P(BadFile, IsRefusedWithItsOwnMessage) { EXPECT_EQ(Said(GetParam().File), GetParam().Said); }
+TEST_P(BadFile, IsRefusedWithItsOwnMessage) {
+  EXPECT_EQ(Said(GetParam().File), GetParam().Said);
+  if (!GetParam().English.empty()) {
+    EXPECT_EQ(Said(GetParam().File, TLanguage::English), GetParam().English);
+  }
+}
 
 const std::string Hideable =
     "строчная латинская буква, цифра, заглавная A, B, D, E, G, I или N, или знак из ! \" # $ % & ( ) * + , - . / : ; "
@@ -48,20 +94,25 @@ const std::string Hideable =
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, BadFile,
     ::testing::Values(
-        TBadFile{"a program line wider than the grid",
-                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(41, 'x') + "\n",
-                 {"f.txt, строка 6: строка программы длиннее 40 символов (в ней 41): сократите её или перенесите "
-                  "часть на следующую строку."}},
-        TBadFile{"more program lines than the grid has rows",
-                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 21),
-                 {"f.txt, строка 25: в программе больше 20 строк: сократите её."}},
+        TBadFile{"a program line wider than the grid's view",
+                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(28, 'x') + "\n",
+                 {"f.txt, строка 6: строка программы не видна целиком: в ней 28 символов, а в таблице видно 27 "
+                  "клеток: сократите её или перенесите часть на следующую строку."},
+                 {"f.txt, line 6: the program line cannot be seen whole: it has 28 characters, and the grid shows 27 cells: "
+                  "shorten it or move a part to the next line."}},
+        TBadFile{"more program lines than the grid's view has rows",
+                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 17),
+                 {"f.txt, строка 21: программа не видна целиком: в таблице видно 16 строк: сократите её."},
+                 {"f.txt, line 21: the program cannot be seen whole: the grid shows 16 lines: shorten it."}},
         TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
                  {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …»."}},
         TBadFile{"a statement line wider than the window", One + "Задание\nУсловие: " + Repeated("Ж", 50) + "\n" + Program,
-                 {"f.txt, строка 3: строка условия не помещается в окне (878 пикселей, можно не больше 647): "
-                  "сократите её или перенесите часть в следующую строку «Условие:»."}},
+                 {"f.txt, строка 3: строка условия не помещается в окне: она длиннее примерно на 21 букву: "
+                  "сократите её или перенесите часть в следующую строку «Условие:»."},
+                 {"f.txt, line 3: the statement line does not fit the window: it is about 21 letters too long: shorten it or "
+                  "move a part to the next line 'Условие:'."}},
         TBadFile{"more than three statement lines", One + "Задание\n" + Repeated("Условие: x\n", 4) + Program,
                  {"f.txt, строка 6: у задания больше 3 строк условия: оставьте не больше трёх."}},
         TBadFile{"a character outside Windows-1251", One + "Задание\nУсловие: Найдите 😀\n" + Program,
@@ -75,18 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "сколько нужно для отступа)."}},
         TBadFile{"a control character", One + "Задание\nУсловие: x\a\n" + Program,
                  {"f.txt, строка 3, позиция 11: управляющий символ U+0007: удалите его."}},
-        TBadFile{"a blank line inside a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n   \nEND.\n",
-                 {"f.txt, строка 6: пустая строка внутри программы: удалите её (тренажёр показывает программу до "
-                  "первой пустой строки)."}},
-        TBadFile{"a program line with nothing to hide", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n{ } 'WORST'\n",
-                 {"f.txt, строка 6: в строке программы нечего скрыть: нужна хотя бы одна " + Hideable + "."}},
-        TBadFile{"a first line with nothing to hide in its first seven characters",
-                 One + "Задание\nУсловие: x\nПрограмма:\n       x:=1;\n",
-                 {"f.txt, строка 5: в первых семи символах первой строки программы нечего скрыть: нужна хотя бы "
-                  "одна " + Hideable + " (например, начните строку словом program)."}},
+        TBadFile{"a program with nothing to hide in any line",
+                 One + "Задание\nУсловие: x\nПрограмма:\n{ ввод }\n\n  'ДА' WORST\n",
+                 {"f.txt, строка 4: в программе нечего скрыть: хотя бы в одной её строке нужна " + Hideable +
+                  " (строки без них показываются как есть)."},
+                 {"f.txt, line 4: the program has nothing to hide: at least one of its lines needs "
+                  "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; < = > ? @ (lines without one are shown as they are)."}},
         TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
-                 {"f.txt, строка 6, позиция 2: знак ^ в программе: им тренажёр отмечает скрытый символ, замените "
-                  "его."}},
+                 {"f.txt, строка 6, позиция 2: знак ^ в программе: ученик увидел бы на его месте «_», как на месте "
+                  "скрытого символа: замените его."},
+                 {"f.txt, line 6, column 2: a ^ in the program: the pupil would see a '_' in its place, as where a "
+                  "character is hidden: replace it."}},
         TBadFile{"fewer exercises than the two tasks a run has unless it says otherwise", Exercise,
                  {"f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
                   "строку «Заданий в сеансе: 1»."}},
@@ -103,9 +153,70 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 301: заданий больше 50: разделите их на несколько файлов."}},
         TBadFile{"an empty file", "", {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a byte order mark and nothing else", "\xEF\xBB\xBF", {"f.txt: файл пуст: запишите в него задания."}},
-        TBadFile{"a file that is not text", std::string("\x7F" "ELF\x01\x00\x00", 7),
-                 {"f.txt: это не текстовый файл (в нём есть нулевые байты): сохраните задания в текстовом редакторе "
-                  "как обычный текст."}},
+        TBadFile{"a program's zero bytes", std::string("\x7F" "ELF\x01\x00\x00", 7), {NotText}},
+        TBadFile{"an uncompressed PDF", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", {NotText},
+                 {"f.txt: this is not a text file (but a PDF or Word document, a picture, a program or the like): save the "
+                  "exercises from a text editor such as Notepad as plain text."}},
+        TBadFile{"control bytes no text has", "Задание\x01\x02\x03\x04\x05\x06\nУсловие: x\n", {NotText}},
+        TBadFile{"Windows-1251 with UTF-8 inside",
+                 drill::Windows1251FromUtf8("Заданий в сеансе: 1\nЗадание\n") + "Условие: Найдите x.\n" +
+                     drill::Windows1251FromUtf8(Program),
+                 {Mixed},
+                 {"f.txt: the file mixes two encodings, UTF-8 and Windows-1251 (Russian letters of a part of it look like "
+                  "'Р°' or 'С‚'): correct those lines and save the file again in one encoding, UTF-8."}},
+        TBadFile{"UTF-8 once read as Windows-1251 and saved again", MisreadAsWindows1251(One + Exercise), {Mixed}},
+        TBadFile{"UTF-16 once read as Windows-1251", Utf16(MisreadAsWindows1251(One + Exercise)), {Mixed}},
+        TBadFile{"KOI8-R", "\xFA\xC1\xC4\xC1\xCE\xC9\xC5\n\xF5\xD3\xCC\xCF\xD7\xC9\xC5: \xEE\xC1\xCA\xC4\xC9\xD4\xC5 x.\n"
+                         "\xF0\xD2\xCF\xC7\xD2\xC1\xCD\xCD\xC1:\nprogram p;\n",
+                 {"f.txt: русские буквы файла записаны в кодировке KOI8-R: сохраните его заново в кодировке UTF-8 или "
+                  "Windows-1251 (в Блокноте — «ANSI»)."},
+                 {"f.txt: the file's Russian letters are in the KOI8-R encoding: save it again as UTF-8 or Windows-1251 "
+                  "(Notepad's 'ANSI')."}},
+        TBadFile{"CP866", "\x87\xA0\xA4\xA0\xAD\xA8\xA5\n\x93\xE1\xAB\xAE\xA2\xA8\xA5: \x8D\xA0\xA9\xA4\xA8\xE2\xA5 x.\n"
+                        "\x8F\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xA0:\nprogram p;\n",
+                 {"f.txt: русские буквы файла записаны в кодировке DOS (CP866): сохраните его заново в кодировке UTF-8 "
+                  "или Windows-1251 (в Блокноте — «ANSI»)."},
+                 {"f.txt: the file's Russian letters are in the DOS encoding (CP866): save it again as UTF-8 or "
+                  "Windows-1251 (Notepad's 'ANSI')."}},
+        TBadFile{"lines the drill mostly cannot read, said once",
+                 "My exercises\nfor the loops\nand the arrays\nby the teacher\nof the 8th form\n" + One + Exercise,
+                 {"f.txt: тренажёр не понимает 5 строк из 9 вне программ: если в редакторе они выглядят правильно, "
+                  "файл, скорее всего, в другой кодировке — сохраните его заново в кодировке UTF-8; иначе проверьте, "
+                  "что это файл заданий."},
+                 {"f.txt: the drill does not understand 5 of the 9 lines outside programs: if they look right in an editor, "
+                  "the file is most likely in another encoding, so save it again as UTF-8; if not, check that this is a "
+                  "file of exercises."}},
+        TBadFile{"a byte with no letter in Windows-1251",
+                 drill::Windows1251FromUtf8(One + "Задание\nУсловие: Найдите") + "\x98x\n" +
+                     drill::Windows1251FromUtf8(Program),
+                 {"f.txt, строка 3, позиция 17: байт 0x98 не буква и не знак в кодировке Windows-1251: удалите его; "
+                  "если таких много, сохраните файл заново в кодировке UTF-8."},
+                 {"f.txt, line 3, column 17: the byte 0x98 stands for no letter or sign in Windows-1251: delete it; if there "
+                  "are many, save the file again as UTF-8."}},
+        TBadFile{"an emoji in UTF-16", Utf16(One + "Задание\nУсловие: Найдите 😀\n" + Program),
+                 {"f.txt, строка 3, позиция 18: символ «😀» (U+1F600) тренажёр показать не может: замените его "
+                  "русской или латинской буквой, цифрой или знаком."}},
+        TBadFile{"a byte order mark of UTF-16 and nothing else", "\xFF\xFE",
+                 {"f.txt: файл пуст: запишите в него задания."}},
+        TBadFile{"a curly apostrophe in a program", InProgram("writeln(’x’);"),
+                 {"f.txt, строка 6, позиция 9: кавычка ’ в программе: строки Паскаля пишутся в прямых апострофах, "
+                  "наберите '."},
+                 {"f.txt, line 6, column 9: the quotation mark ’ in a program: Pascal's strings are written between straight "
+                  "apostrophes, type '."}},
+        TBadFile{"a curly double quote in a program", InProgram("writeln(“x”);"),
+                 {"f.txt, строка 6, позиция 9: кавычка “ в программе: строки Паскаля пишутся в прямых апострофах, "
+                  "наберите '."}},
+        TBadFile{"guillemets as quotes in a program", InProgram("writeln(«да»);"),
+                 {"f.txt, строка 6, позиция 9: кавычка « в программе: строки Паскаля пишутся в прямых "
+                  "апострофах, наберите '."}},
+        TBadFile{"a no-break space in a program", InProgram("x:=\u00A01;"),
+                 {"f.txt, строка 6, позиция 4: неразрывный пробел в программе: наберите обычный пробел."},
+                 {"f.txt, line 6, column 4: a no-break space in a program: type an ordinary space."}},
+        TBadFile{"an en dash in a program", InProgram("x:=a–1;"),
+                 {"f.txt, строка 6, позиция 5: тире – в программе: наберите минус -."},
+                 {"f.txt, line 6, column 5: the dash – in a program: type a minus, -."}},
+        TBadFile{"an em dash in a program", InProgram("x:=—1;"),
+                 {"f.txt, строка 6, позиция 4: тире — в программе: наберите минус -."}},
         TBadFile{"UTF-16 cut in half", "\xFF\xFE\x20", {"f.txt: файл в кодировке UTF-16 обрывается посреди символа: "
                                                         "сохраните его заново."}},
         TBadFile{"marked as UTF-8 but not UTF-8", "\xEF\xBB\xBF\xC7\xE0\xE4\xE0\xED\xE8\xE5\n",
@@ -113,14 +224,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "UTF-8."}},
         TBadFile{"only comments", "# задания будут позже\n\n",
                  {"f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание»."}},
-        TBadFile{"a line the format does not know", "Задача 1\n" + Exercise,
-                 {"f.txt, строка 1: непонятная строка: вне программы строка начинается с «Задание», «Условие:», "
-                  "«Программа:», «Тема:», «Заданий в сеансе:» или «Итоги:», а комментарий — с #.",
-                  "f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
-                  "строку «Заданий в сеансе: 1»."}},
+        TBadFile{"a line like a keyword, quoted, with the keyword it resembles", "Задача 1\n" + One + Exercise,
+                 {"f.txt, строка 1: непонятная строка «Задача 1»: может быть, имелось в виду «Задание»? Комментарий "
+                  "начинается с #."},
+                 {"f.txt, line 1: a line the drill does not understand, 'Задача 1': was 'Задание' meant? A comment begins "
+                  "with #."}},
+        TBadFile{"a keyword misspelt", One + "Задание\nУслвие: x\nУсловие: y\n" + Program,
+                 {"f.txt, строка 3: непонятная строка «Услвие: x»: может быть, имелось в виду «Условие:»? "
+                  "Комментарий начинается с #."}},
+        TBadFile{"a line like no keyword, its long start quoted", "Привет всем, это мои задания на циклы\n" + One + Exercise,
+                 {"f.txt, строка 1: непонятная строка «Привет всем, это мои зад...»: вне программы строка "
+                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Условие:», «Программа:», "
+                  "«Спрашивать имя:», «Итоги:», а комментарий — с #."},
+                 {"f.txt, line 1: a line the drill does not understand, 'Привет всем, это мои зад...': outside a program a "
+                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Условие:', 'Программа:', "
+                  "'Спрашивать имя:', 'Итоги:', and a comment with #."}},
         TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
-                  "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие:»."}},
+                  "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие: …»."}},
+        TBadFile{"a keyword whose colon is further on", One + "Задание\nУсловие: x\nУсловие Найдите: x\n" + Program,
+                 {"f.txt, строка 4: после «Условие» нужно двоеточие: «Условие: …»."},
+                 {"f.txt, line 4: 'Условие' needs a colon right after it: 'Условие: …'."}},
+        TBadFile{"a keyword followed by another sign", "Тема - циклы\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Тема» нужно двоеточие: «Тема: …»."}},
+        TBadFile{"a program without its keyword, said once",
+                 One + "Задание\nУсловие: x\nprogram p;\nBEGIN\nwriteln(1)\nEND.\n",
+                 {"f.txt, строка 4: над текстом программы нет строки «Программа:»: напишите её перед первой строкой "
+                  "программы."},
+                 {"f.txt, line 4: the program has no line 'Программа:' above it: write one before the program's first "
+                  "line."}},
+        TBadFile{"tasks a run of twenty digits", "Заданий в сеансе: 99999999999999999999\n" + Exercise,
+                 {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 50."}},
         TBadFile{"a statement before any exercise", "Заданий в сеансе: 1\nУсловие: x\n" + Exercise,
                  {"f.txt, строка 2: условие вне задания: напишите перед ним строку «Задание»."}},
         TBadFile{"a program before any exercise", "Заданий в сеансе: 1\n" + Program + Exercise,
@@ -157,7 +291,7 @@ TEST(FileFaults, TheFileAsAWholeIsNamedWithoutALine) {
                 "чтения.",
                 "/home/учитель/задания.txt: это папка, а не файл: укажите файл заданий в ней.",
                 "/home/учитель/задания.txt: это не обычный файл: укажите текстовый файл с заданиями.",
-                "/home/учитель/задания.txt: файл слишком большой (300000 байт, можно не больше 131072): разделите "
+                "/home/учитель/задания.txt: файл слишком большой (293 КБ, можно не больше 128 КБ): разделите "
                 "задания на несколько файлов.",
             }));
 }
@@ -187,26 +321,29 @@ TEST(FileFaults, UnderTheFilesNameCarryOnlyTheirPlace) {
 
 TEST(FileFaults, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   const std::string Large(drill::MaxExerciseFileBytes + 1, 'x');
-  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (131073 байта, можно не больше "
-                                                   "131072): разделите задания на несколько файлов."}));
+  EXPECT_EQ(Said(Large), (std::vector<std::string>{"f.txt: файл слишком большой (129 КБ, можно не больше "
+                                                   "128 КБ): разделите задания на несколько файлов."}));
+  EXPECT_EQ(Said(Large, TLanguage::English),
+            (std::vector<std::string>{"f.txt: the file is too large (129 KB, at most 128 KB): split the exercises into "
+                                      "several files."}));
 }
 
 TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
-  std::string File = Repeated("Задача\n", 26);
+  std::string File = Repeated("Условие: x\n", 26);
   const std::vector<std::string> Lines = Said(File);
   ASSERT_EQ(Lines.size(), 21u);
   for (int I = 0; I < 20; ++I)
     EXPECT_EQ(Lines[I].substr(0, Lines[I].find(':')), "f.txt, строка " + std::to_string(1 + I));
   EXPECT_EQ(Lines[20], "…и ещё 7 ошибок.");
 
-  File += Repeated("Задача\n", 14);
+  File += Repeated("Условие: x\n", 14);
   EXPECT_EQ(Said(File).back(), "…и ещё 21 ошибка.");
 }
 
 TEST(FileFaults, AreInEnglishForAnEnglishUser) {
   EXPECT_EQ(Said(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(45, 'x') + "\n", TLanguage::English),
-            (std::vector<std::string>{"f.txt, line 6: the program line is longer than 40 characters (45): shorten "
-                                      "it or move a part to the next line."}));
+            (std::vector<std::string>{"f.txt, line 6: the program line cannot be seen whole: it has 45 characters, "
+                                      "and the grid shows 27 cells: shorten it or move a part to the next line."}));
   EXPECT_EQ(Said(Exercise, TLanguage::English),
             (std::vector<std::string>{"f.txt: the file holds 1 exercise for 2 tasks a run unless it says otherwise: "
                                       "add exercises or write a line 'Заданий в сеансе: 1'."}));
@@ -221,6 +358,50 @@ TEST(FileFaults, ADefaultFileOfCommentsAloneStandsForNoSet) {
   EXPECT_EQ(Said("Тема: Ветвления\n", TLanguage::Russian, TFileOrigin::Default),
             (std::vector<std::string>{"f.txt: в файле нет ни одного задания: каждое задание начинается строкой "
                                       "«Задание»."}));
+}
+
+TEST(FileFaults, CountsAreSaidInTheRightRussianForm) {
+  const struct {
+    long long Count;
+    const char* Said;
+  } Cases[] = {{1, "1 символ"},    {2, "2 символа"},   {5, "5 символов"},  {11, "11 символов"},
+               {14, "14 символов"}, {21, "21 символ"}, {114, "114 символов"}};
+  for (const auto& Case : Cases)
+    EXPECT_EQ(drill::exercise_text::FaultLines(TLanguage::Russian, "f.txt",
+                                               {{drill::TFault::TopicTooLong, 1, 0, Case.Count}}),
+              std::vector<std::string>{"f.txt, строка 1: тема слишком длинная (" + std::string(Case.Said) +
+                                       ", можно не больше 80): сократите её."});
+}
+
+TEST(FileFaults, TwentyFaultsAreAllShownAndTheTwentyFirstIsCounted) {
+  const std::vector<std::string> Twenty = Said(Repeated("Условие: x\n", 19));
+  ASSERT_EQ(Twenty.size(), 20u);
+  EXPECT_EQ(Twenty.back(), "f.txt: в файле нет ни одного задания: каждое задание начинается строкой «Задание».");
+  const std::vector<std::string> TwentyOne = Said(Repeated("Условие: x\n", 20));
+  ASSERT_EQ(TwentyOne.size(), 21u);
+  EXPECT_EQ(TwentyOne.back(), "…и ещё 1 ошибка.");
+}
+
+TEST(FileFaults, AFileThatCannotBeOpenedIsNotSaidToHoldFaults) {
+  using drill::TFault;
+  namespace text = drill::exercise_text;
+  for (const TFault Fault : {TFault::NotFound, TFault::NoPermission, TFault::IsFolder, TFault::NotRegularFile,
+                             TFault::ReadFailed}) {
+    EXPECT_EQ(text::RefusalHeading(TLanguage::Russian, {{Fault}}), "Файл заданий тренажёр открыть не может.");
+    EXPECT_EQ(text::RefusalHeading(TLanguage::English, {{Fault}}), "The drill cannot open the exercise file.");
+  }
+  EXPECT_EQ(text::RefusalHeading(TLanguage::Russian, {{TFault::TooLarge, 0, 0, 200000}}),
+            "Задания из этого файла тренажёр не может дать: в файле есть ошибки.");
+}
+
+TEST(FileFaults, TheSummaryOfAGoodFileReadsNaturallyInBothLanguages) {
+  drill::TExerciseSet Set = drill::BuiltInExercises();
+  Set.TasksPerRun = 3;
+  namespace text = drill::exercise_text;
+  EXPECT_EQ(text::CheckedSummary(TLanguage::English, "f.txt", Set),
+            "f.txt: no faults; 5 exercises, 3 per run, topic 'Паскаль: линейные алгоритмы.'\n");
+  EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", Set),
+            "f.txt: ошибок нет; 5 заданий, в сеансе 3, тема «Паскаль: линейные алгоритмы.»\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "exercise_files.h"
 #include "exercise_file_text.h"
 #include "largest_exercise_file.h"
+#include "statement_width.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(ExerciseFile, ProgramLinesAreTakenExactlyAsWrittenAndTheRestAsATeacherMeans
       "\n"
       "program  p;\n"
       "# a comment inside the program\n"
-      "  # a program line, not a comment\n"
+      "  # not a comment\n"
       "    writeln(length(s));  \n"
       "\n"
       "\n"
@@ -85,7 +86,7 @@ TEST(ExerciseFile, ProgramLinesAreTakenExactlyAsWrittenAndTheRestAsATeacherMeans
   EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement1), "Найдите  длину строки s.");
   EXPECT_EQ(First.Statement2, "");
   EXPECT_EQ(drill::Utf8FromWindows1251(First.Statement3), "Выведите её.");
-  EXPECT_EQ(First.Lines, (std::vector<std::string>{"program  p;", "  # a program line, not a comment",
+  EXPECT_EQ(First.Lines, (std::vector<std::string>{"program  p;", "  # not a comment",
                                                    "    writeln(length(s));  "}));
   EXPECT_EQ(Set.Exercises[1].Lines, std::vector<std::string>{"x;"});
 }
@@ -122,7 +123,7 @@ namespace {
 // and a control character are found wherever they fall.
 TEST(ExerciseFile, WhatALineHoldsIsFoundAtEveryPosition) {
   const std::string Head = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
-  for (int Column = 1; Column <= 24; ++Column) {
+  for (int Column = 1; Column <= drill::MaxProgramLineLength - 5; ++Column) {
     const std::string Before(static_cast<std::size_t>(Column - 1), 'a');
     const drill::TExerciseSet Cyrillic = SetOf(Head + Before + "ж:=1;\r" + Before + "b\n");
     ASSERT_EQ(Cyrillic.Exercises.size(), 1u);
@@ -135,6 +136,41 @@ TEST(ExerciseFile, WhatALineHoldsIsFoundAtEveryPosition) {
     EXPECT_EQ(Control.Faults[0].Line, 5);
     EXPECT_EQ(Control.Faults[0].Column, Column);
   }
+}
+
+// A statement is text for the pupil to read: typography and every letter stay in it, as written.
+TEST(ExerciseFile, AStatementKeepsItsQuotesDashesAndNoBreakSpaces) {
+  const std::string Statement = "Выведите «да» или ‘нет’ — для чисел до 10\u00A0000:";
+  const drill::TExerciseSet Set = SetOf("Заданий в сеансе: 1\nЗадание\nУсловие: " + Statement +
+                                        "\nПрограмма:\nprogram p;\nwriteln('да');\n");
+  ASSERT_EQ(Set.Exercises.size(), 1u);
+  EXPECT_EQ(drill::Utf8FromWindows1251(Set.Exercises[0].Statement1), Statement);
+}
+
+// However a teacher heads an exercise, with a colon, a number or a title, it is one.
+TEST(ExerciseFile, EveryFormOfTheExerciseHeaderIsTaken) {
+  std::string File = "Заданий в сеансе: 4\n";
+  for (const char* Header : {"Задание", "Задание:", "Задание: 2", "ЗАДАНИЕ 1: про сумму", "  задание  3"})
+    File += std::string(Header) + "\nУсловие: x\nПрограмма:\nx:=1;\n";
+  EXPECT_EQ(SetOf(File).Exercises.size(), 5u);
+}
+
+// The widest statement line the check allows is taken; one letter more is refused.
+TEST(ExerciseFile, AStatementExactlyAsWideAsAllowedIsTaken) {
+  std::string Widest;
+  for (int Wide = 0; Wide <= 70 && Widest.empty(); ++Wide)
+    for (int Narrow = 0; Narrow <= 150 && Widest.empty(); ++Narrow) {
+      const std::string Line =
+          std::string(static_cast<std::size_t>(Wide), 'x') + std::string(static_cast<std::size_t>(Narrow), 'i');
+      if (drill::StatementWidth(Line) == drill::StatementWidthLimit) Widest = Line;
+    }
+  ASSERT_FALSE(Widest.empty());
+  const std::string Rest = "\nПрограмма:\nx:=1;\n";
+  EXPECT_EQ(SetOf("Заданий в сеансе: 1\nЗадание\nУсловие: " + Widest + Rest).Exercises.size(), 1u);
+  const drill::TExerciseFile Wider =
+      drill::ReadExerciseFile("Заданий в сеансе: 1\nЗадание\nУсловие: " + Widest + "i" + Rest, TFileOrigin::Named);
+  ASSERT_EQ(Wider.Faults.size(), 1u);
+  EXPECT_EQ(Wider.Faults[0].Fault, drill::TFault::StatementTooWide);
 }
 
 }  // namespace

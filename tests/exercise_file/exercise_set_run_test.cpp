@@ -2,6 +2,7 @@
 // Runs played on a teacher's set: the same engine, the set's number of tasks, a blank only where a key restores it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -16,6 +17,12 @@
 namespace {
 
 using drill::TControl;
+
+std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
+  for (std::size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+    Text.replace(At, From.size(), To);
+  return Text;
+}
 
 std::string Exercises(int Count, const std::string& Program = "program p;\nx:=1;\n") {
   std::string File;
@@ -96,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(ScoresOfLargerRuns, SetGrades,
                                            TGradeCase{1, 1, 0, "Результат не засчитывается\u00A0"},
                                            TGradeCase{3, 1, 67, "Ваша оценка 6"},
                                            TGradeCase{4, 1, 75, "Ваша оценка 7"},
+                                           TGradeCase{5, 2, 60, "Результат не засчитывается\u00A0"},
+                                           TGradeCase{6, 2, 67, "Ваша оценка 6"},
                                            TGradeCase{7, 1, 86, "Ваша оценка 8"},
                                            TGradeCase{3, 2, 34, "Результат не засчитывается\u00A0"},
                                            TGradeCase{50, 7, 86, "Ваша оценка 8"},
@@ -142,5 +151,78 @@ TEST_F(SetRun, OnlyCharactersAKeyCanRestoreAreHiddenAndTheFirstLineDrawsInsideIt
     if (HasFailure()) FAIL() << "seed " << Seed;
   }
 }
+
+// Pascal as a teacher writes it: a comment, a blank line between var and BEGIN, Cyrillic text in a string, a deep
+// indent. A line with nothing to hide is shown as written and never blanked; every other line has its one blank.
+TEST_F(SetRun, EmptyLinesAndLinesWithNothingToHideAreShownAsWrittenAndNeverBlanked) {
+  const std::vector<std::string> Program = {"{ ввод данных }", "program p;", "  var a:integer;", "", "BEGIN",
+                                            "        readln(a);", "writeln(", "  'Ответ'", ");", "END."};
+  std::string File = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
+  for (const std::string& Line : Program) File += Line + "\n";
+  const drill::TExerciseSet Set = SetOf(File + "\n\n");
+  ASSERT_EQ(Set.Exercises.size(), 1u);
+  ASSERT_EQ(Set.Exercises[0].Lines.size(), Program.size()) << "the blank lines after the program are not its own";
+  for (unsigned Seed = 1; Seed <= 100; ++Seed) {
+    ResetEngineState();
+    drill::UseExercises(Set);
+    Draws.Reset(Seed);
+    Win = RecordingWindow();
+    drill::FormShow();
+    for (int Line = 1; Line <= static_cast<int>(Program.size()); ++Line) {
+      const std::string Shown = drill::Utf8FromWindows1251(std::string(
+          reinterpret_cast<const char*>(drill::ShownLines[Line].Chars.data()), drill::ShownLines[Line].Length));
+      const std::string& Source = Program[static_cast<std::size_t>(Line - 1)];
+      const bool NothingToHide = Line == 1 || Line == 4 || Line == 8;
+      EXPECT_EQ(std::count(Shown.begin(), Shown.end(), '^'), NothingToHide ? 0 : 1) << "line " << Line << ": " << Shown;
+      std::string Row;
+      for (int Col = 0; Col < drill::GridColumns; ++Col) Row += Win.Cell(Col, Line - 1);
+      EXPECT_EQ(Row, NothingToHide ? Source : Replaced(Shown, "^", "_")) << "seed " << Seed << " row " << Line - 1;
+    }
+    EXPECT_GT(drill::ShownLines[6].Length, 8);
+    RestoreAllBlanks();
+    EXPECT_EQ(Win.Caption(TControl::Label5), "Правильно !") << "seed " << Seed;
+    if (HasFailure()) FAIL() << "seed " << Seed;
+  }
+}
+
+struct TFirstLine {
+  const char* Text;
+  int FirstPosition, LastPosition;  // where its blank may fall
+};
+
+void PrintTo(const TFirstLine& Case, std::ostream* Out) {
+  *Out << "blank in " << Case.FirstPosition << ".." << Case.LastPosition;
+}
+
+class FirstLineBlank : public SetRun, public ::testing::WithParamInterface<TFirstLine> {};
+
+// Only the first line keeps its blank among its first seven positions, and only where it has something there to
+// hide; a first line that has not is blanked further on or, with nothing to hide at all, not at all.
+TEST_P(FirstLineBlank, FallsWhereTheFirstLineHasSomethingToHide) {
+  const TFirstLine& Case = GetParam();
+  const drill::TExerciseSet Set =
+      SetOf("Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n" + std::string(Case.Text) + "\nx:=1;\n");
+  std::set<int> Positions;
+  for (unsigned Seed = 1; Seed <= 60; ++Seed) {
+    ResetEngineState();
+    drill::UseExercises(Set);
+    Draws.Reset(Seed);
+    drill::FormShow();
+    for (int Position = 1; Position <= drill::ShownLines[1].Length; ++Position)
+      if (drill::ShownLines[1].Char(Position) == drill::BlankMark) Positions.insert(Position);
+  }
+  if (Case.FirstPosition == 0) {
+    EXPECT_TRUE(Positions.empty());
+  } else {
+    ASSERT_FALSE(Positions.empty());
+    EXPECT_GE(*Positions.begin(), Case.FirstPosition);
+    EXPECT_LE(*Positions.rbegin(), Case.LastPosition);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TeachersFirstLines, FirstLineBlank,
+                         ::testing::Values(TFirstLine{"program p;", 1, 7}, TFirstLine{"      x:=1;", 7, 7},
+                                           TFirstLine{"       x:=1;", 8, 12}, TFirstLine{"{ ввод } x;", 10, 11},
+                                           TFirstLine{"{ ввод данных }", 0, 0}));
 
 }  // namespace

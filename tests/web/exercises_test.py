@@ -3,15 +3,17 @@
 the disk; whole runs of the set, and a faulty file's faults in place of the task."""
 import os
 import pathlib
+import re
 import shutil
 import tempfile
 import unittest
 
 from page_fixture import CORRECT, TEST_SITE, PageTest
 
-# Three tasks a run, so that the run's length is the set's; the statements tell the exercises apart.
+# Three tasks a run, so that the run's length is the set's; the statements tell the exercises apart. A comment
+# and an empty line in each program are shown as they stand and never blanked.
 SET = 'Тема: Паскаль: ветвления\nЗаданий в сеансе: 3\n' + ''.join(
-    f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\nBEGIN\n'
+    f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\n\n{{ ввод }}\nBEGIN\n'
     f'readln(a);\nif a>{n} then writeln(a)\nEND.\n' for n in range(1, 5))
 FAULTY = 'Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n'
 CAPTION = 'Исправление ошибок. Паскаль: ветвления'
@@ -126,9 +128,18 @@ class FromTheDisk(SetTest):
         self.browser.wait_until(lambda: self.while_it_reloads(
             'return document.querySelector(".faults li") && document.querySelector(".faults li").textContent'
             '.startsWith("большой.txt:")'), 'the large file refused')
-        self.assertEqual(self.faults_shown(), ['большой.txt: файл слишком большой (131073 байта, можно не больше '
-                                               '131072): разделите задания на несколько файлов.'])
+        self.assertEqual(self.faults_shown(), ['большой.txt: файл слишком большой (129 КБ, можно не больше '
+                                               '128 КБ): разделите задания на несколько файлов.'])
         self.assertEqual(self.browser.problems(), [])
+
+
+class Placeholder(unittest.TestCase):
+    def test_the_folders_own_exercise_file_names_only_what_the_folder_holds(self):
+        with open(os.path.join(TEST_SITE, 'exercises.txt'), encoding='utf-8') as f:
+            named = re.findall(r'[\w/.-]+\.txt', f.read())
+        self.assertIn('examples/branching.txt', named)
+        for name in named:
+            self.assertTrue(os.path.isfile(os.path.join(TEST_SITE, name)), name + ' is not in the folder')
 
 
 if __name__ == '__main__':

@@ -71,6 +71,10 @@ class Layout(PageTest):
                                  [0, h, w, h, '2px', '2px', 'hidden']])
         self.assertEqual(self.browser.js('return document.querySelectorAll("#StringGrid1 [role=gridcell]").length'),
                          grid['cols'] * grid['rows'])
+        # The whole cells in view are as many as the check of a teacher's file allows a program: 27 by 16.
+        view = self.browser.js('const g = document.getElementById("StringGrid1"); '
+                               'return [g.clientWidth, g.clientHeight];')
+        self.assertEqual([view[0] // w, view[1] // h], [27, 16])
 
 
 class Help(PageTest):

@@ -148,12 +148,16 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::string FaultyPath = Utf8FromWide(Folder.WriteUtf16(WideFromUtf8("файл с ошибкой.txt"), Faulty));
   const std::string Beside = Utf8FromWide(Folder.WriteUtf16(L"exercises.txt", Faulty));
   const auto Report = [&](const std::string& Name, const std::vector<drill::TFileFault>& Faults) {
-    return drill::exercise_text::RefusalHeading(Language) + "\n\n" +
+    return drill::exercise_text::RefusalHeading(Language, Faults) + "\n\n" +
            drill::exercise_text::FaultReportUnderName(Language, Name, Faults);
   };
   const auto Faults = [&](const std::string& Bytes, const std::string& Name) {
     return Report(Name, drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named).Faults);
   };
+  const std::vector<drill::TFileFault> FaultyFaults =
+      drill::ReadExerciseFile(Utf16Bytes(Faulty), drill::TFileOrigin::Named).Faults;
+  const std::string GoodSummary = drill::exercise_text::CheckedSummary(
+      Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good), drill::TFileOrigin::Named).Set);
   const auto Quoted = [](const std::string& Path) { return L"\"" + WideFromUtf8(Path.c_str()) + L"\""; };
   // A results folder without records yet, as a teacher drops it onto the program, and one that is not there.
   const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 7 Б");
@@ -176,11 +180,13 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"a.txt b.txt", text::UnexpectedArgumentText(Language, "b.txt") + Hint, 2},
       // A file, as one dropped onto the program in Explorer arrives, must exist.
       {L"\"урок 1.txt\"", Report("урок 1.txt", {{drill::TFault::NotFound}}), 1, {}, true},
-      {L"--check " + Quoted(GoodPath), drill::exercise_text::CheckedSummary(
-                                           Language, GoodPath, *drill::ReadExerciseFile(Windows1251Bytes(Good),
-                                                                                         drill::TFileOrigin::Named).Set),
-       0},
+      {L"--check " + Quoted(GoodPath), GoodSummary, 0},
       {L"--check=" + Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1, {}, true},
+      // Several files, each reported in turn, under the heading of the first with faults.
+      {L"--check " + Quoted(GoodPath) + L" " + Quoted(FaultyPath),
+       drill::exercise_text::RefusalHeading(Language, FaultyFaults) + "\n\n" + GoodSummary +
+           drill::exercise_text::FaultReportUnderName(Language, FaultyPath, FaultyFaults),
+       1, {}, true},
       {Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1, {}, true},
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
        Report(Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1, {}, true},

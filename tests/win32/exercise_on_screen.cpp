@@ -2,12 +2,32 @@
 #include "exercise_on_screen.h"
 
 #include "catalogue.h"
+#include "charset.h"
 #include "controls.h"
 #include "win32_text.h"
 
 namespace {
-constexpr int FirstLineBlankRange = 7;
+constexpr std::size_t FirstLineBlankRange = 7;
 const std::wstring BlankText = L"_";
+
+bool HasHideable(const std::string& Line) {
+  for (const char C : Line)
+    if (drill::IsHideable(static_cast<std::uint8_t>(C))) return true;
+  return false;
+}
+
+// How many blanks a line shows, and before which column they fall: a line with nothing to hide shows none, and the
+// first line keeps its blank among its first seven characters where it has something to hide there.
+struct TBlankRule {
+  int Blanks;
+  std::size_t BeforeCol;
+};
+
+TBlankRule BlankRuleOf(const std::string& Line, bool First) {
+  if (!HasHideable(Line)) return {0, 0};
+  const bool InFirstSeven = First && HasHideable(Line.substr(0, FirstLineBlankRange));
+  return {1, InFirstSeven ? FirstLineBlankRange : Line.size()};
+}
 }  // namespace
 
 std::wstring TExerciseOnScreen::CharAt(TCell Cell) const {
@@ -31,15 +51,17 @@ TExerciseOnScreen ReadExercise(const TDrillWindow& Window, const drill::TExercis
   const int LineCount = static_cast<int>(Task.Lines.size());
 
   for (int Row = 0; Row < drill::GridRows; ++Row) {
-    Exercise.Lines.push_back(Row < LineCount ? WideFromWindows1251(Task.Lines[static_cast<std::size_t>(Row)]) : L"");
+    const std::string Source = Row < LineCount ? Task.Lines[static_cast<std::size_t>(Row)] : "";
+    const TBlankRule Rule = BlankRuleOf(Source, Row == 0);
+    Exercise.Lines.push_back(WideFromWindows1251(Source));
     int BlanksInLine = 0;
     for (int Col = 0; Col < drill::GridColumns; ++Col) {
       const TCell Cell{Col, Row};
       const std::wstring Shows = Window.Cell(Col, Row);
       const std::wstring Expected = Exercise.CharAt(Cell);
       if (!Expected.empty() && Shows == BlankText && Expected != BlankText) {
-        Check(Row > 0 || Col < FirstLineBlankRange,
-              "line 1 has its blank at " + Shown(Cell) + ", outside its first seven characters");
+        Check(static_cast<std::size_t>(Col) < Rule.BeforeCol,
+              "line " + std::to_string(Row + 1) + " has a blank at " + Shown(Cell) + ", where none may fall");
         Exercise.Blanks.push_back({Cell, Expected[0]});
         ++BlanksInLine;
         continue;
@@ -47,8 +69,8 @@ TExerciseOnScreen ReadExercise(const TDrillWindow& Window, const drill::TExercis
       Check(Shows == Expected, "exercise " + std::to_string(Exercise.Kind) + ": cell " + Shown(Cell) + " shows " +
                                    Shown(Shows) + " where " + Shown(Expected) + " belongs");
     }
-    Check(Row >= LineCount || BlanksInLine == 1,
-          "line " + std::to_string(Row + 1) + " has " + std::to_string(BlanksInLine) + " blanks instead of one");
+    Check(BlanksInLine == Rule.Blanks, "line " + std::to_string(Row + 1) + " has " + std::to_string(BlanksInLine) +
+                                           " blanks instead of " + std::to_string(Rule.Blanks));
   }
   return Exercise;
 }

@@ -26,14 +26,15 @@
 
 namespace {
 
-// Three tasks a run from four exercises; the statements and the output carry Cyrillic letters, as a teacher's do.
+// Three tasks a run from four exercises; the statements and the output carry Cyrillic letters, as a teacher's do,
+// and the programs a comment and an empty line, shown as they stand.
 std::string TeachersSet(const std::string& Topic, const std::string& Results) {
   std::string Set = "# Задания для 8 класса\nТема: " + Topic + "\nЗаданий в сеансе: 3\nИтоги: " + Results + "\n";
   const char* Conditions[] = {"a>b", "a<b", "a=b", "a<>b"};
   for (int N = 1; N <= 4; ++N)
     Set += "\nЗадание " + std::to_string(N) + "\nУсловие: Сравните числа a и b, случай " + std::to_string(N) +
-           ":\nУсловие: выведите «да» или «нет».\nПрограмма:\nprogram zadacha;\n  var a,b:integer;\nBEGIN\n"
-           "readln(a,b);\nif " + Conditions[N - 1] + " then writeln('да')\nelse writeln('нет')\nEND.\n";
+           ":\nУсловие: выведите «да» или «нет».\nПрограмма:\nprogram zadacha;\n  var a,b:integer;\n\nBEGIN\n"
+           "{ ввод }\nreadln(a,b);\nif " + Conditions[N - 1] + " then writeln('да')\nelse writeln('нет')\nEND.\n";
   return Set;
 }
 

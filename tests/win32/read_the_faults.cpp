@@ -233,7 +233,7 @@ int wmain(int argc, wchar_t* argv[]) {
         drill::ReadExerciseFile(Windows1251Bytes(File), drill::TFileOrigin::Named).Faults;
     const drill::TLanguage Language = UserLanguage();
     const auto Expected = [&](const std::wstring& Path) {
-      return drill::exercise_text::RefusalHeading(Language) + "\n\n" +
+      return drill::exercise_text::RefusalHeading(Language, Faults) + "\n\n" +
              drill::exercise_text::FaultReportUnderName(Language, Utf8FromWide(Path), Faults);
     };
     const TWay Enter{"Enter", [](const TReportOnScreen&) { PressKeys("Return"); }};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "exercise_file.h"
 #include "form_fixture.h"
 
 namespace {
@@ -181,6 +182,21 @@ TEST_F(Accessibility, EveryCellTellsItsRowColumnAndCharacter) {
   int Blanks = 0;
   for (int Col = 0; Col < 7; ++Col) Blanks += Table()->cellAt(0, Col)->text(QAccessible::Name) == "_";
   EXPECT_EQ(Blanks, 1);
+}
+
+TEST_F(Accessibility, ATeachersCommentAndEmptyLineAreReadAsTheyStandAndTheRestIsPlayedByKeys) {
+  drill::UseExercises(*drill::ReadExerciseFile("Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n{ ввод }\n"
+                                               "program p;\n\nBEGIN\nEND.\n",
+                                               drill::TFileOrigin::Named)
+                           .Set);
+  Open(1);
+  const QStringList Comment = {"{", "пробел", "в", "в", "о", "д", "пробел", "}", ""};
+  for (int Col = 0; Col < Comment.size(); ++Col)
+    EXPECT_EQ(Table()->cellAt(0, Col)->text(QAccessible::Name), Comment[Col]) << Col;
+  for (int Col = 0; Col < 40; ++Col) EXPECT_EQ(Table()->cellAt(2, Col)->text(QAccessible::Name), "") << Col;
+  RestoreAllBlanks(false);
+  EXPECT_EQ(Label5->text(), "Правильно !");
+  EXPECT_EQ(Of(Grid)->focusChild()->text(QAccessible::Name), CellText(Grid->Col(), Grid->Row()));
 }
 
 TEST_F(Accessibility, MovingTheCurrentCellFocusesTheNewCell) {

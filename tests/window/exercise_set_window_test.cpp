@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window playing a teacher's set: its topic in the caption, its statements within the window's layout.
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -12,6 +17,7 @@
 #include "form_layout.h"
 #include "practice_run.h"
 #include "qt_text.h"
+#include "refusal_dialog.h"
 #include "statement_width.h"
 
 namespace {
@@ -27,6 +33,36 @@ class ExerciseSetWindow : public FormTest {};
 TEST_F(ExerciseSetWindow, TheStatementLimitIsTheRoomBetweenTheStatementAndTheHeadingsRightEdge) {
   EXPECT_EQ(drill::StatementWidthLimit,
             layout::Label1Bounds.Left + layout::Label1Bounds.Width - layout::Label2Position.Left);
+}
+
+TEST_F(ExerciseSetWindow, TheLongestAndWidestProgramTheCheckAllowsIsInViewWhole) {
+  // Without a scroll bar, a character past the view would be out of the pupil's sight.
+  std::string Program = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
+  for (int Line = 1; Line <= drill::MaxProgramLines; ++Line)
+    Program += "program " + std::string(static_cast<std::size_t>(drill::MaxProgramLineLength) - 8, 'a') + "\n";
+  drill::UseExercises(SetOf(Program));
+  Open(1);
+  EXPECT_EQ(Grid->VisibleColCount(), drill::MaxProgramLineLength);
+  EXPECT_EQ(Grid->VisibleRowCount(), drill::MaxProgramLines);
+  const QRect LastCell = Grid->CellRect(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1);
+  EXPECT_TRUE(Grid->rect().contains(LastCell)) << LastCell.right() << ", " << LastCell.bottom();
+  EXPECT_EQ(Grid->Cell(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1).isEmpty(), false);
+}
+
+TEST_F(ExerciseSetWindow, TheRefusalsFaultTextIsNamedByItsHeadingForAScreenReader) {
+  QString Name, Faults;
+  QTimer::singleShot(0, [&] {
+    auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(Dialog, nullptr);
+    auto* Text = Dialog->findChild<QPlainTextEdit*>();
+    ASSERT_NE(Text, nullptr);
+    Name = QAccessible::queryAccessibleInterface(Text)->text(QAccessible::Name);
+    Faults = Text->toPlainText();
+    Dialog->accept();
+  });
+  ShowRefusal("Файл заданий тренажёр открыть не может.", "f.txt: файл не найден: проверьте его имя и папку.\n");
+  EXPECT_EQ(Name, "Файл заданий тренажёр открыть не может.");
+  EXPECT_EQ(Faults, "f.txt: файл не найден: проверьте его имя и папку.\n");
 }
 
 TEST_F(ExerciseSetWindow, AStatementAsWideAsTheCheckAllowsStaysInsideTheLayout) {

@@ -40,6 +40,6 @@ bool UseExercisesOf(const std::string& Named, drill::TLanguage Language,
   const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
   std::fputs(Report.c_str(), stderr);
   if (QGuiApplication::platformName() == "offscreen") return false;
-  ShowRefusal(drill::exercise_text::RefusalHeading(Language), Report);
+  ShowRefusal(drill::exercise_text::RefusalHeading(Language, File.Faults), Report);
   return false;
 }

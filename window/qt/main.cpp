@@ -14,6 +14,7 @@
 #include "exercise_file_reader.h"
 #include "exercise_source.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "program_start.h"
 
 namespace text = drill::command_line;
@@ -36,15 +37,16 @@ text::TCommand CommandOf(const QStringList& Arguments, TLanguage Language) {
   return text::ParseCommandLine(Ours, Language);
 }
 
-// --check: every fault of the file, or one line that sums it up; 0 when it holds a set the drill can play.
-int CheckFile(const std::string& Path, TLanguage Language) {
-  const drill::TExerciseFile File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
-  if (!File.Set) {
-    Print(stdout, drill::exercise_text::FaultReport(Language, Path, File.Faults));
-    return 1;
+// --check: for each file, every fault, or one line that sums it up (and with --show every exercise); 0 when every
+// file holds a set the drill can play.
+int CheckFiles(const text::TCommand& Command, TLanguage Language) {
+  int ExitCode = 0;
+  for (const std::string& Path : Command.CheckFiles) {
+    const drill::TExerciseFile File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
+    Print(stdout, drill::exercise_text::CheckReport(Language, Path, File, Command.Show));
+    if (!File.Set) ExitCode = 1;
   }
-  Print(stdout, drill::exercise_text::CheckedSummary(Language, Path, *File.Set));
-  return 0;
+  return ExitCode;
 }
 
 // The exit code of a command line that is answered without the window.
@@ -58,7 +60,7 @@ int Answer(const text::TCommand& Command, TLanguage Language) {
       Print(stdout, text::VersionText() + "\n");
       return 0;
     case TAction::Check:
-      return CheckFile(Command.File, Language);
+      return CheckFiles(Command, Language);
     case TAction::Results: {
       const drill::results::TClassTableAnswer Table =
           drill::results::MakeClassTable(Command.File, Command.Stdout, Language);

@@ -28,6 +28,6 @@ std::optional<TPageRefusal> UsePageExercises() {
   if (File.Set) drill::UseExercises(std::move(*File.Set));
   if (File.Faults.empty()) return std::nullopt;
   const drill::TLanguage Language = drill_page_english() ? drill::TLanguage::English : drill::TLanguage::Russian;
-  return TPageRefusal{drill::exercise_text::RefusalHeading(Language),
+  return TPageRefusal{drill::exercise_text::RefusalHeading(Language, File.Faults),
                       drill::exercise_text::FaultReport(Language, Name.data(), File.Faults)};
 }

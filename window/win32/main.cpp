@@ -14,12 +14,13 @@
 #include "command_line_text.h"
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "form1.h"
 #include "name_dialog.h"
 #include "record_folder.h"
 #include "results_folder_path.h"
-#include "who.h"
 #include "report_window.h"
+#include "who.h"
 #include "win32_text.h"
 
 namespace text = drill::command_line;
@@ -40,7 +41,7 @@ int Answer(const std::string& Text, UINT Icon, int ExitCode) {
 
 // The faults of a file in a window of their own, which fits the screen however many there are; the exit code.
 int ShowFaults(const std::string& Name, const std::vector<drill::TFileFault>& Faults, TLanguage Language) {
-  ShowReport("pascal-drill", drill::exercise_text::RefusalHeading(Language),
+  ShowReport("pascal-drill", drill::exercise_text::RefusalHeading(Language, Faults),
              drill::exercise_text::FaultReportUnderName(Language, Name, Faults));
   return 1;
 }
@@ -67,12 +68,26 @@ int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage La
   return ShowFaults(Name, File.Faults, Language);
 }
 
-// --check: every fault of the file, or one line that sums it up in a message box; 0 when it holds a set the drill
+// --check: the summary of each good file in a message box; where a file has faults, or --show asks for every
+// exercise, the whole report in a window of its own, each file named once. 0 when every file holds a set the drill
 // can play.
-int CheckFile(const std::string& Name, TLanguage Language) {
-  const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
-  if (!File.Set) return ShowFaults(Name, File.Faults, Language);
-  return Answer(drill::exercise_text::CheckedSummary(Language, Name, *File.Set), MB_ICONINFORMATION, 0);
+int CheckFiles(const text::TCommand& Command, TLanguage Language) {
+  std::string Report;
+  std::vector<drill::TFileFault> FirstFaults;
+  bool Faulty = false;
+  for (const std::string& Name : Command.CheckFiles) {
+    const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
+    Report += File.Set ? drill::exercise_text::CheckReport(Language, Name, File, Command.Show)
+                       : drill::exercise_text::FaultReportUnderName(Language, Name, File.Faults);
+    if (!File.Set && !Faulty) FirstFaults = File.Faults;
+    Faulty = Faulty || !File.Set;
+  }
+  if (!Faulty && !Command.Show) return Answer(Report, MB_ICONINFORMATION, 0);
+  ShowReport("pascal-drill",
+             Faulty ? drill::exercise_text::RefusalHeading(Language, FirstFaults)
+                    : drill::exercise_text::PreviewHeading(Language),
+             Report, Command.Show ? TReportBody::Columns : TReportBody::Prose);
+  return Faulty ? 1 : 0;
 }
 
 // A program of the Windows desktop has a standard output only where its caller gave it one: a pipe, a file, or the
@@ -160,7 +175,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     case TAction::Version:
       return Answer(text::VersionText(), MB_ICONINFORMATION, 0);
     case TAction::Check:
-      return CheckFile(Command.File, Language);
+      return CheckFiles(Command, Language);
     case TAction::Results:
       return MakeClassTable(Command.File, Command.Stdout, Language);
     case TAction::Refuse:

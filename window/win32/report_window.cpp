@@ -47,10 +47,23 @@ HFONT CreateMessageFont(const TDpiScale& Scale) {
   return CreateFontIndirectW(&Metrics.lfMessageFont);
 }
 
+// A font of fixed width as high as the message font.
+HFONT CreateFixedFont(const TDpiScale& Scale) {
+  NONCLIENTMETRICSW Metrics{};
+  Metrics.cbSize = sizeof Metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
+  LOGFONTW Fixed{};
+  Fixed.lfHeight = MulDiv(Metrics.lfMessageFont.lfHeight, Scale.Dpi(), WindowDpi(nullptr, nullptr));
+  Fixed.lfCharSet = DEFAULT_CHARSET;
+  Fixed.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  lstrcpynW(Fixed.lfFaceName, L"Courier New", LF_FACESIZE);
+  return CreateFontIndirectW(&Fixed);
+}
+
 class TReportWindow {
  public:
-  TReportWindow(const std::string& Title, const std::string& Heading, const std::string& Body)
-      : Title(WideFromUtf8(Title.c_str())), Heading(Heading), Body(WithCrlf(Body)) {}
+  TReportWindow(const std::string& Title, const std::string& Heading, const std::string& Body, TReportBody Kind)
+      : Title(WideFromUtf8(Title.c_str())), Heading(Heading), Body(WithCrlf(Body)), Kind(Kind) {}
 
   void Show();
 
@@ -67,12 +80,14 @@ class TReportWindow {
   const std::wstring Title;
   const std::string Heading;  // UTF-8, also the body's name for a screen reader
   const std::wstring Body;
+  const TReportBody Kind;
   HWND Dialog = nullptr;
   HWND HeadingLabel = nullptr;
   HWND BodyText = nullptr;
   HWND Button = nullptr;
   TDpiScale Scale;
   TFont Font;
+  TFont BodyFont;  // for a body of columns; the body takes Font otherwise
   bool Closed = false;
 };
 
@@ -157,8 +172,10 @@ void TReportWindow::Create(HWND Window) {
   };
   HeadingLabel = Make(0, L"STATIC", WideFromUtf8(Heading.c_str()), SS_LEFT | SS_NOPREFIX, automation::ReportHeadingId);
   // Multi-line without horizontal scrolling: long lines wrap at the text's width.
+  const DWORD Lines = Kind == TReportBody::Columns ? WS_HSCROLL | ES_AUTOHSCROLL : 0;
   BodyText = Make(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, automation::ReportBodyId);
+                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | Lines,
+                  automation::ReportBodyId);
   // Past the limit of what can be typed into an edit control, which a long text may be.
   SendMessageW(BodyText, EM_SETLIMITTEXT, 0, 0);
   SetWindowTextW(BodyText, Body.c_str());
@@ -173,9 +190,13 @@ void TReportWindow::Create(HWND Window) {
 // The controls' font at the present scale; the old one lives on until every control has the new one.
 void TReportWindow::SetFont() {
   const TFont Old = std::move(Font);
+  const TFont OldBody = std::move(BodyFont);
   Font.reset(CreateMessageFont(Scale));
-  for (const HWND Control : {HeadingLabel, BodyText, Button})
-    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font.get()), TRUE);
+  if (Kind == TReportBody::Columns) BodyFont.reset(CreateFixedFont(Scale));
+  for (const HWND Control : {HeadingLabel, BodyText, Button}) {
+    const HFONT Given = Control == BodyText && BodyFont ? BodyFont.get() : Font.get();
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Given), TRUE);
+  }
 }
 
 // The window has moved to a monitor of another resolution: it takes the place the system suggests, and everything
@@ -233,6 +254,6 @@ void TReportWindow::LayOut() {
 
 }  // namespace
 
-void ShowReport(const std::string& Title, const std::string& Heading, const std::string& Body) {
-  TReportWindow(Title, Heading, Body).Show();
+void ShowReport(const std::string& Title, const std::string& Heading, const std::string& Body, TReportBody Kind) {
+  TReportWindow(Title, Heading, Body, Kind).Show();
 }

@@ -8,4 +8,8 @@
 // Ctrl+C), and an OK button. The window fits the work area of its screen at any size and resolution, and scales
 // itself anew on a monitor of another resolution. It closes with Enter, Esc, the button or its close box; the call
 // returns then.
-void ShowReport(const std::string& Title, const std::string& Heading, const std::string& Body);
+// A body of Columns keeps its lines whole, in a font of fixed width, so that what is set out in columns stays so
+// (a program in the grid's cells, a mark under a character); it scrolls sideways where a line is wider than it.
+enum class TReportBody { Prose, Columns };
+void ShowReport(const std::string& Title, const std::string& Heading, const std::string& Body,
+                TReportBody Kind = TReportBody::Prose);
