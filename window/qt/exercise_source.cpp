@@ -7,18 +7,10 @@
 #include <utility>
 
 #include "catalogue.h"
-#include "charset.h"
 #include "exercise_file_reader.h"
 #include "exercise_file_text.h"
-#include "record_folder.h"
 #include "refusal_dialog.h"
-#include "results_folder_path.h"
-
-namespace {
-
-std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
-
-}  // namespace
+#include "results_place.h"
 
 bool UseExercisesOf(const std::string& Named, drill::TLanguage Language,
                     std::optional<drill::results::TResultsPlace>& Results) {
@@ -29,13 +21,7 @@ bool UseExercisesOf(const std::string& Named, drill::TLanguage Language,
   // A default file may name the results folder alone, for the built-in five.
   const bool OwnSet = File.Set.has_value();
   if (File.Set) drill::UseExercises(std::move(*File.Set));
-  if (!File.ResultsFolder.empty()) {
-    const std::string Folder = drill::results::ResultsFolderPath(Path, File.ResultsFolder);
-    Results = drill::results::TResultsPlace{
-        Folder, drill::results::RecordFolderAt(Folder),
-        {drill::Utf8FromWindows1251(drill::Exercises().Topic), OwnSet ? BaseName(Path) : "",
-         OwnSet ? File.Fingerprint : ""}};
-  }
+  Results = drill::results::ResultsPlaceOf(Path, File, OwnSet);
   if (File.Faults.empty()) return true;
   const std::string Report = drill::exercise_text::FaultReport(Language, Path, File.Faults);
   std::fputs(Report.c_str(), stderr);

@@ -17,8 +17,7 @@
 #include "exercise_preview.h"
 #include "form1.h"
 #include "name_dialog.h"
-#include "record_folder.h"
-#include "results_folder_path.h"
+#include "results_place.h"
 #include "report_window.h"
 #include "who.h"
 #include "win32_text.h"
@@ -49,21 +48,13 @@ int ShowFaults(const std::string& Name, const std::vector<drill::TFileFault>& Fa
 // Where the runs' records go, when the file names a folder for them.
 std::optional<drill::results::TResultsPlace> Results;
 
-std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of("\\/") + 1); }
-
 // The faults of a file, or nothing when it holds a set (or is the default place's and holds none); the set is put
 // in use, and the results folder it names.
 int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage Language) {
   // A default file may name the results folder alone, for the built-in five.
   const bool OwnSet = File.Set.has_value();
   if (File.Set) drill::UseExercises(std::move(*File.Set));
-  if (!File.ResultsFolder.empty()) {
-    const std::string Folder = drill::results::ResultsFolderPath(Name, File.ResultsFolder);
-    Results = drill::results::TResultsPlace{
-        Folder, drill::results::RecordFolderAt(Folder),
-        {drill::Utf8FromWindows1251(drill::Exercises().Topic), OwnSet ? BaseName(Name) : "",
-         OwnSet ? File.Fingerprint : ""}};
-  }
+  Results = drill::results::ResultsPlaceOf(Name, File, OwnSet);
   if (File.Faults.empty()) return 0;
   return ShowFaults(Name, File.Faults, Language);
 }
