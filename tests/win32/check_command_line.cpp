@@ -15,6 +15,7 @@
 #include "command_line_text.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
+#include "exercise_preview.h"
 #include "program_beside.h"
 #include "record_folder.h"
 #include "results_text.h"
@@ -188,6 +189,13 @@ int wmain(int argc, wchar_t* argv[]) {
            drill::exercise_text::FaultReportUnderName(Language, FaultyPath, FaultyFaults),
        1, {}, true},
       {Quoted(FaultyPath), Faults(Utf16Bytes(Faulty), FaultyPath), 1, {}, true},
+      // Every exercise as the drill shows it, in the window of its own.
+      {L"--show " + Quoted(GoodPath),
+       drill::exercise_text::PreviewHeading(Language) + "\n\n" +
+           drill::exercise_text::CheckReport(Language, GoodPath,
+                                             drill::ReadExerciseFile(Windows1251Bytes(Good), drill::TFileOrigin::Named),
+                                             true),
+       0, {}, true},
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
        Report(Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1, {}, true},
       {L"--results", text::ResultsNeedsFolderText(Language, "--results") + Hint, 2},

@@ -42,8 +42,11 @@ drill::TLanguage UserLanguage() {
 
 // More faults than are listed, each a line that wraps in the window: far more than it shows at once.
 std::string ManyFaults() {
+  std::string Wide;
+  for (int N = 0; N < 60; ++N) Wide += "ш";
   std::string File = "Тема: Ветвления\n";
-  for (int N = 1; N <= 25; ++N) File += "Задача " + std::to_string(N) + "\n";
+  for (int N = 1; N <= 9; ++N)
+    File += "Задание\nУсловие: " + Wide + "\nУсловие: " + Wide + "\nУсловие: " + Wide + "\nПрограмма:\nprogram p;\n";
   return File;
 }
 
