@@ -316,10 +316,11 @@ Module.drillPage = (function () {
     if (newGrid) {
       replaceView();
     } else {
+      const keptCurrent = !cellTexts.has(current) || cells[current].textContent === cellTexts.get(current);
       cellTexts.forEach((text, index) => {
         if (cells[index].textContent !== text) writeCell(index, text);
       });
-      if (typedOnCurrent) tellCurrentCell();
+      if (typedOnCurrent) tellCurrentCell(keptCurrent);
     }
     cellTexts.clear();
     typedOnCurrent = false;
@@ -355,7 +356,8 @@ Module.drillPage = (function () {
   // a change of the focused object's description. What a key did to the current cell, even a "_" left on a "_", is
   // told so: the cell's description becomes its character and place until the focus goes on. A browser tells only
   // a change, so the same words again end in a full stop, or lose it: read out the same; and Firefox tells the
-  // focused cell's new description only with its text written anew.
+  // focused cell's new description only with its text written anew, which a key that left the text as it was (a
+  // wrong key on a "_", the right one on a visible character) has not done.
   let toldCell = null;
 
   function writeCell(index, text) {
@@ -381,11 +383,11 @@ Module.drillPage = (function () {
       (index % data.cols + 1);
   }
 
-  function tellCurrentCell() {
+  function tellCurrentCell(keptText) {
     const cell = cells[current];
     const words = spokenAt(cell.textContent, current);
     const before = cell.getAttribute('aria-description');
-    if (before === words || before === words + '.') cell.textContent = cell.textContent;
+    if (keptText) cell.textContent = cell.textContent;
     cell.setAttribute('aria-description', before === words ? words + '.' : words);
     toldCell = cell;
   }
