@@ -146,6 +146,9 @@ def main():
     for measure, result, target, met in rows:
         print('| %s | %s | %s | %s |' % (measure, result, target, '' if met is None else 'met' if met else 'missed'))
     print()
+    # Each turn's loads meet the same load of the machine: their ratios to the turn's baseline drift less.
+    print('median of each turn\'s ratio to its baseline:', ', '.join('%s %.2f x' % (name, statistics.median(
+        t / b for t, b in zip(times[name], times['baseline']))) for name in ['page'] + EARLIER))
     print('load times, page (ms):', ' '.join('%.0f' % t for t in times['page']))
     print('load times, baseline (ms):', ' '.join('%.0f' % t for t in times['baseline']))
     for earlier in EARLIER:
