@@ -99,8 +99,10 @@ def main():
         try:
             times = {name: [] for name, _, _ in pages}
             bytes_loaded = {}
-            for _ in range(LOADS):
-                for name, page, shows in pages:
+            for turn in range(LOADS):
+                # Each turn starts with another page, so that no page always comes first or after the same one.
+                first = turn % len(pages)
+                for name, page, shows in pages[first:] + pages[:first]:
                     shown, loaded = load_time(server.url + page, shows)
                     times[name].append(shown)
                     bytes_loaded[name] = loaded
