@@ -117,9 +117,9 @@ def win32_notices():
 
 def web_notices():
     return [
-        "Notices of the libraries compiled into drill.js\n"
+        "Notices of the libraries compiled into drill.js and drill-set.js\n"
         "\n"
-        "drill.js is built with emscripten and carries, compiled in:\n"
+        "drill.js and drill-set.js are built with emscripten and carry, compiled in:\n"
         "  - emscripten's JavaScript runtime and its allocator: MIT (called Expat below) or NCSA;\n"
         "  - musl, the C library: MIT;\n"
         "  - libc++, libc++abi and compiler-rt of the LLVM project: Apache-2.0 with LLVM exception.\n"

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The page against a baseline page of the same folder, side by side in one run, in Debian's headless Chromium:
-load to the task on screen (fresh profiles), bytes loaded, and key to updated DOM."""
+load to the task on screen (fresh profiles), bytes loaded, and key to updated DOM.
+
+Usage: page_bench.py SITE [EARLIER_SITE...]: the load of each earlier build of the page (another commit's
+build/web/site) is measured in the same turns, served beside the page from a folder of its own."""
 import json
 import os
 import shutil
@@ -11,7 +14,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 from browser import Browser, Server  # noqa: E402
 
-SITE = sys.argv[1]
+SITE, EARLIER = sys.argv[1], sys.argv[2:]
 LOADS = int(os.environ.get('DRILL_WEB_LOADS', '20'))
 KEYS = int(os.environ.get('DRILL_WEB_KEYS', '1000'))
 
@@ -88,13 +91,18 @@ def main():
     try:
         shutil.copytree(SITE, folder, dirs_exist_ok=True)
         shutil.copy(os.path.join(os.path.dirname(__file__), 'baseline.html'), folder)
+        pages = [('baseline', 'baseline.html', '.menu-bar button'), ('page', 'index.html', '#StringGrid1 .cell[id]')]
+        for number, earlier in enumerate(EARLIER, 1):
+            shutil.copytree(earlier, os.path.join(folder, 'earlier-%d' % number))
+            pages.append((earlier, 'earlier-%d/index.html' % number, '#StringGrid1 .cell[id]'))
         server = Server(folder)
         try:
-            times = {'page': [], 'baseline': []}
+            times = {name: [] for name, _, _ in pages}
             bytes_loaded = {}
-            for _ in range(LOADS):
-                for name, page, shows in (('baseline', 'baseline.html', '.menu-bar button'),
-                                          ('page', 'index.html', '#StringGrid1 .cell[id]')):
+            for turn in range(LOADS):
+                # Each turn starts with another page, so that no page always comes first or after the same one.
+                first = turn % len(pages)
+                for name, page, shows in pages[first:] + pages[:first]:
                     shown, loaded = load_time(server.url + page, shows)
                     times[name].append(shown)
                     bytes_loaded[name] = loaded
@@ -130,13 +138,23 @@ def main():
         ('the same from the key event\'s time stamp', spread(from_event), '', None),
         ('the browser\'s way in alone: time stamp to first handler on the baseline page', spread(way_in), '', None),
     ]
+    for earlier in EARLIER:
+        median = statistics.median(times[earlier])
+        without_fonts = sum(size for name, size in bytes_loaded[earlier] if not name.endswith('.woff2'))
+        rows.insert(1, ('the same for %s' % earlier, '%.0f ms: %.2f x; %.1f KB without the fonts' % (
+            median, median / baseline, without_fonts / 1000), '', None))
     print('| Measure | Result | Target | |')
     print('|---|---|---|---|')
     for measure, result, target, met in rows:
         print('| %s | %s | %s | %s |' % (measure, result, target, '' if met is None else 'met' if met else 'missed'))
     print()
+    # Each turn's loads meet the same load of the machine: their ratios to the turn's baseline drift less.
+    print('median of each turn\'s ratio to its baseline:', ', '.join('%s %.2f x' % (name, statistics.median(
+        t / b for t, b in zip(times[name], times['baseline']))) for name in ['page'] + EARLIER))
     print('load times, page (ms):', ' '.join('%.0f' % t for t in times['page']))
     print('load times, baseline (ms):', ' '.join('%.0f' % t for t in times['baseline']))
+    for earlier in EARLIER:
+        print('load times, %s (ms):' % earlier, ' '.join('%.0f' % t for t in times[earlier]))
     print('page files:', ', '.join('%s %d' % (name.rsplit('/', 1)[-1], size) for name, size in bytes_loaded['page']))
 
 

@@ -126,6 +126,8 @@ def play_the_page(run):
     for again in ("a wrong key on \"_\"", "a third wrong key"):
         run.step(again, ["9"], told("_", 0, visible))
     run.move_to((0, visible), 0, blank)
+    # The commonest slip: a wrong key on a blank just moved to, which leaves its "_" as it was.
+    run.step("a wrong key on the blank just moved to", ["9"], told("_", 0, blank))
     # Ignored keys say nothing but Orca's echo of the key: everything up to the right key's echo is echo.
     hidden = run.answer(blank, 0)
     heard = run.step("ignored keys, then the right key on the last blank", ["Cyrillic_ya", "space", "Z", hidden],

@@ -94,6 +94,8 @@ class FirstVisit(unittest.TestCase):
         self.assertEqual(self.browser.problems(), [])
         served = sum(size for _, size in self.server.served)
         self.assertLessEqual(served, 300000, self.server.served)
+        # The folder's own exercise file, of comments alone, gives no set to read.
+        self.assertNotIn('/drill-set.js', [path for path, _ in self.server.served])
 
     def test_the_page_starts_offline_after_its_first_visit(self):
         self.visit()

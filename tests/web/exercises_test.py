@@ -93,6 +93,20 @@ class Served(SetTest):
         self.assertEqual(self.browser.problems(), [])
 
 
+class DroppedOverServed(SetTest):
+    exercises = SET.encode()
+
+    def test_a_set_dropped_onto_a_page_served_with_its_own_wins(self):
+        self.open()
+        self.assertEqual(self.browser.js('return document.title'), CAPTION)
+        loops = SET.replace('ветвления', 'циклы').replace('Задание номер', 'Цикл номер')
+        self.drop('циклы.txt', loops.encode())
+        self.browser.wait_until(lambda: self.while_it_reloads(
+            'return document.title === arguments[0] && document.activeElement.id === "StringGrid1"',
+            'Исправление ошибок. Паскаль: циклы'), 'the page started anew with the dropped set')
+        self.assertRegex(self.text('Label2'), r'^Цикл номер [1-4]\.$')
+
+
 class ServedFaulty(SetTest):
     exercises = FAULTY.encode('cp1251')
 
@@ -108,6 +122,27 @@ class ServedFaulty(SetTest):
         self.screenshot('faults.png')
         # No run is under way: leaving the page asks nothing, and keys go nowhere.
         self.assertFalse(self.browser.js('return !!Module._drill_run_under_way()'))
+
+
+class ServedNearlyComments(SetTest):
+    """Files beside the page that look like comments alone, and are not: the page reads them and shows their
+    faults."""
+
+    def test_a_file_beside_the_page_that_is_not_comments_alone_is_read(self):
+        for name, data, fault in [
+                ('an indented comment', b'# note\n  # indented note\n', 'exercises.txt, строка 2'),
+                ('a NUL byte in a comment', b'# note\x00\n', 'exercises.txt: '),
+        ]:
+            with self.subTest(name):
+                path = os.path.join(self.folder, 'exercises.txt')
+                stamp = os.stat(path).st_mtime + 2
+                with open(path, 'wb') as f:
+                    f.write(data)
+                # A later time than the last file's, which the server would take for the same file as the browser's.
+                os.utime(path, (stamp, stamp))
+                self.browser.call('goto', url=self.server.url + 'index.html')
+                faults = self.faults_shown()
+                self.assertTrue(faults[0].startswith(fault), faults)
 
 
 class FromTheDisk(SetTest):

@@ -53,12 +53,20 @@ class Pause(PageTest):
               if (verdict && !moments.verdict) moments.verdict = performance.now();
               if (next.textContent !== first && !moments.next) moments.next = performance.now();
             }).observe(document.body, {subtree: true, childList: true, characterData: true, attributes: true});''')
+        # What a screen reader is told of the verdict's live region.
+        region = 'return document.getElementById("Label5").closest("[aria-live]").innerText'
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)
+        told = self.browser.js(region)
         self.browser.wait_until(lambda: self.browser.js(
             'return performance.now() - moments.verdict >= 500'), 'half the pause has gone')
         self.browser.key('Escape')
         self.assertEqual(self.text('Label5'), WRONG)
+        # Orca drops a region's text that is the same as the one it was told last: the verdict given again reads
+        # otherwise.
+        told_again = self.browser.js(region)
+        self.assertEqual([told.strip(), told_again.strip()], [WRONG, WRONG])
+        self.assertNotEqual(told_again, told)
         moments = self.browser.wait_until(lambda: self.browser.js('return moments.next && moments'), 'the next task',
                                           timeout=5)
         pause = moments['next'] - moments['verdict']

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "page_events.h"
-#include "page_exercises.h"
 #include "page_random.h"
+#include "page_start.h"
 
 // The runtime stays after main returns: the page's events call in from then on.
 int main() {
   InstallPageRandom();
-  if (const auto Refusal = UsePageExercises())
-    PageForm().ShowRefusal(Refusal->Heading, Refusal->Faults);
-  else
-    PageForm().Show();
+  StartPage();
 }

@@ -318,10 +318,11 @@ Module.drillPage = (function () {
     if (newGrid) {
       replaceView();
     } else {
+      const keptCurrent = !cellTexts.has(current) || cells[current].textContent === cellTexts.get(current);
       cellTexts.forEach((text, index) => {
         if (cells[index].textContent !== text) writeCell(index, text);
       });
-      if (typedOnCurrent) tellCurrentCell();
+      if (typedOnCurrent) tellCurrentCell(keptCurrent);
     }
     cellTexts.clear();
     typedOnCurrent = false;
@@ -357,7 +358,8 @@ Module.drillPage = (function () {
   // a change of the focused object's description. What a key did to the current cell, even a "_" left on a "_", is
   // told so: the cell's description becomes its character and place until the focus goes on. A browser tells only
   // a change, so the same words again end in a full stop, or lose it: read out the same; and Firefox tells the
-  // focused cell's new description only with its text written anew.
+  // focused cell's new description only with its text written anew, which a key that left the text as it was (a
+  // wrong key on a "_", the right one on a visible character) has not done.
   let toldCell = null;
 
   function writeCell(index, text) {
@@ -383,11 +385,11 @@ Module.drillPage = (function () {
       (index % data.cols + 1);
   }
 
-  function tellCurrentCell() {
+  function tellCurrentCell(keptText) {
     const cell = cells[current];
     const words = spokenAt(cell.textContent, current);
     const before = cell.getAttribute('aria-description');
-    if (before === words || before === words + '.') cell.textContent = cell.textContent;
+    if (keptText) cell.textContent = cell.textContent;
     cell.setAttribute('aria-description', before === words ? words + '.' : words);
     toldCell = cell;
   }
@@ -485,45 +487,25 @@ Module.drillPage = (function () {
   }
 
   // The window is laid out once, with its own faces: they load (from index.html on) while the module compiles, and
-  // main waits for them, though never longer than the style sheet's font-display would keep the text hidden.
-  const faces = Promise.race([Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {}),
-    new Promise((resolve) => setTimeout(resolve, 3000))]);
-  // Main waits for the teacher's exercises too, read while the module compiles.
-  const droppedKey = 'pascal-drill-dropped-exercises';
+  // main waits for them, though never longer than the style sheet's font-display would keep the text hidden. The
+  // module may come before the style sheet that names them: they are known once the document is parsed, which waits
+  // for the style sheet.
+  const parsed = new Promise((resolve) => {
+    if (document.readyState !== 'loading') resolve();
+    else document.addEventListener('DOMContentLoaded', resolve, { once: true });
+  });
+  const faces = parsed.then(() => Promise.race([
+    Promise.all(Array.from(document.fonts, (face) => face.load())).catch(() => {}),
+    new Promise((resolve) => setTimeout(resolve, 3000))]));
+  // Main waits for the teacher's exercises too, found by index.html before it chose this module.
   let exerciseFile = null;
-  const exercises = findExerciseFile().then((file) => { exerciseFile = file; });
+  const exercises = drillStart.exerciseFile.then((file) => { exerciseFile = file; });
   Module.preRun = [() => {
     addRunDependency('fonts');
     faces.then(() => removeRunDependency('fonts'));
     addRunDependency('exercises');
     exercises.then(() => removeRunDependency('exercises'));
   }];
-
-  // A teacher's exercise file: { name, size, bytes, named }. One dropped onto the page is kept for the tab, so that
-  // the page starts anew with it; else, on a web server, exercises.txt beside the page, which the folder always
-  // ships (with a comment alone it stands for none), so that finding out fails no request. A page opened as a file
-  // cannot read its folder.
-  function findExerciseFile() {
-    const dropped = keptDroppedFile();
-    if (dropped) return Promise.resolve(dropped);
-    if (location.protocol !== 'http:' && location.protocol !== 'https:') return Promise.resolve(null);
-    return fetch('exercises.txt', { cache: 'no-cache' })
-      .then((response) => (response.ok ? response.arrayBuffer() : null))
-      .then((buffer) => buffer && { name: 'exercises.txt', size: buffer.byteLength, bytes: new Uint8Array(buffer),
-        named: false })
-      .catch(() => null);
-  }
-
-  function keptDroppedFile() {
-    try {
-      const kept = JSON.parse(sessionStorage.getItem(droppedKey));
-      if (!kept) return null;
-      const bytes = kept.bytes === null ? null : Uint8Array.from(atob(kept.bytes), (c) => c.charCodeAt(0));
-      return { name: kept.name, size: kept.size, bytes, named: true };
-    } catch (error) {
-      return null;
-    }
-  }
 
   // A file dropped onto the page starts a new run with its exercises, or shows its faults; one larger than the
   // largest file read is not read at all.
@@ -548,7 +530,8 @@ Module.drillPage = (function () {
         }
         text = btoa(binary);
       }
-      sessionStorage.setItem(droppedKey, JSON.stringify({ name: file.name, size: file.size, bytes: text }));
+      const kept = { name: file.name, size: file.size, bytes: text };
+      sessionStorage.setItem(drillStart.droppedKey, JSON.stringify(kept));
       leavingForDrop = true;
       location.reload();
     });

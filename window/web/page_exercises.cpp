@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: MIT
-#include "page_exercises.h"
-
+// The page's module for a start with a teacher's exercise file: the set it gives is played, or its faults are shown
+// in place of the task.
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "catalogue.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
 #include "page_bridge.h"
+#include "page_events.h"
+#include "page_start.h"
 
+namespace {
+
+struct TPageRefusal {
+  std::string Heading;
+  std::string Faults;  // a line a fault
+};
+
+// The set of the exercise file the page found before the module started, put in use; what to show in place of the
+// task when that file cannot be played.
 std::optional<TPageRefusal> UsePageExercises() {
   const int Size = drill_page_exercise_file_size();
   if (Size < 0) return std::nullopt;
@@ -30,4 +43,13 @@ std::optional<TPageRefusal> UsePageExercises() {
   const drill::TLanguage Language = drill_page_english() ? drill::TLanguage::English : drill::TLanguage::Russian;
   return TPageRefusal{drill::exercise_text::RefusalHeading(Language, File.Faults),
                       drill::exercise_text::FaultReport(Language, Name.data(), File.Faults)};
+}
+
+}  // namespace
+
+void StartPage() {
+  if (const auto Refusal = UsePageExercises())
+    PageForm().ShowRefusal(Refusal->Heading, Refusal->Faults);
+  else
+    PageForm().Show();
 }
