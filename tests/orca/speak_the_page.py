@@ -58,7 +58,11 @@ class PageRun(Listening):
         late = time.monotonic() - self.pressed_at
         if late > 0.75 or self.browser.js('return document.getElementById("Label5").textContent') != verdict:
             raise OrcaFellBehind(f"{name}: Orca said '{verdict}' only {late:.2f} s into the pause")
-        return self.step(name, [key], ends_in(verdict))
+        heard = self.step(name, [key], ends_in(verdict))
+        if all(ends_in(verdict)(u) for u in heard):
+            # What Orca said of the key before came late, once more: the key's own echo and verdict are still to come.
+            heard += self.step(name, [], ends_in(verdict))
+        return heard
 
     def statement(self):
         return [line for line in (self.browser.js('return document.getElementById(arguments[0]).textContent', name)
