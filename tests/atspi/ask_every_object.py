@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import DesktopSession, in_own_session, wait_for  # noqa: E402
+from desktop_session import DesktopSession, application_of, in_own_session, wait_for  # noqa: E402
 
 SCREEN = (1024, 768)
 TITLE = "Исправьте ошибки в предложенной программе"
@@ -24,17 +24,10 @@ class Client:
     def __init__(self, session, pyatspi):
         self.session = session
         self.pyatspi = pyatspi
-        self.app = wait_for("the program on the accessibility bus", self.find_app)
+        self.app = wait_for("the program on the accessibility bus",
+                            lambda: application_of(self.pyatspi, self.session.program.pid))
         self.frame = wait_for("the window", lambda: self.app.getChildAtIndex(0))
         self.requests = 0
-
-    def find_app(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.get_process_id() == self.session.program.pid:
-                return app
-        return None
 
     def alive(self, when):
         if self.session.program.poll() is not None:

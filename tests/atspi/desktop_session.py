@@ -30,6 +30,16 @@ def wait_for(what, test, timeout=20.0, step=0.05):
         time.sleep(step)
 
 
+def application_of(pyatspi, pid):
+    """The application of process pid on the accessibility bus, or None while it is not there yet."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
 def in_own_session():
     """Runs this script again inside a session bus of its own and exits with its status; returns inside it."""
     if os.environ.get("DRILL_TEST_SESSION"):

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import DesktopSession, in_own_session, wait_for  # noqa: E402
+from desktop_session import DesktopSession, application_of, in_own_session, wait_for  # noqa: E402
 
 QUESTION = "Фамилия и имя"
 CAPTION = "Исправление ошибок. Паскаль: линейные алгоритмы."
@@ -25,15 +25,8 @@ class Reader:
     def __init__(self, session, pyatspi):
         self.pyatspi = pyatspi
         self.session = session
-        self.app = wait_for("the program on the accessibility bus", self.find_app)
-
-    def find_app(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.get_process_id() == self.session.program.pid:
-                return app
-        return None
+        self.app = wait_for("the program on the accessibility bus",
+                            lambda: application_of(self.pyatspi, self.session.program.pid))
 
     def windows(self):
         return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]

@@ -19,6 +19,7 @@
 #include "catalogue.h"
 #include "charset.h"
 #include "controls.h"
+#include "null_window.h"
 #include "practice_run.h"
 #include "random_source.h"
 #include "record_folder.h"
@@ -27,18 +28,6 @@
 #include "who.h"
 
 namespace {
-
-class TNoWindow final : public drill::TFormControls {
- public:
-  void SetCellText(int, int, const std::string&) override {}
-  void RepaintGrid() override {}
-  void SetVisible(drill::TControl, bool) override {}
-  bool IsHelpVisible() const override { return false; }
-  void DisableGrid() override {}
-  void MoveLabel(drill::TControl, int, int) override {}
-  void SetCaption(drill::TControl, const std::string&) override {}
-  void SetTimer1Enabled(bool) override {}
-};
 
 class TFirstKinds final : public drill::TRandomSource {
  public:
@@ -70,7 +59,7 @@ int FinishARun(const std::vector<std::string>& Arguments) {
   if (Arguments.size() < 2) return 2;
   const std::string& Folder = Arguments[0];
   Epoch = std::atoll(Arguments[1].c_str());
-  TNoWindow Window;
+  NullWindow Window;
   TFirstKinds Kinds;
   drill::ConnectWindow(&Window);
   drill::UseRandomSource(Kinds);

@@ -20,4 +20,19 @@ void Expect(bool Condition, const std::string& Message) {
   std::fflush(stdout);
 }
 
-int FailureCount() { return Failures; }
+
+int RunChecks(const std::function<void()>& Checks, const char* Passed) {
+  int Exit = 0;
+  try {
+    Checks();
+  } catch (const TCheckFailure& Failure) {
+    std::printf("FAILED: %s\n", Failure.what());
+    Exit = 1;
+  }
+  if (Failures > 0) {
+    std::printf("%d checks failed\n", Failures);
+    Exit = 1;
+  }
+  if (Exit == 0) std::printf("%s\n", Passed);
+  return Exit;
+}

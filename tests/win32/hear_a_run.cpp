@@ -212,31 +212,24 @@ int wmain(int Count, wchar_t** Arguments) {
   }
   const std::wstring Program = Next < Count ? Arguments[Next] : ProgramBesideThis();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  int Exit = 0;
-  try {
-    TWinEventLog Log;
-    TDrillProcess Process(Program);
-    Log.Follow(Process.ThreadId());
-    TDrillWindow Window(Process.Form(), Process.ThreadId());
-    TListener Reader{Log, Window};
-    Listen(Reader);
-    Heading("closing the window with a reader holding the grid");
-    TAccessibleReader Kept(Window.Grid);
-    Process.Close();
-    VARIANT Self;
-    VariantInit(&Self);
-    Self.vt = VT_I4;
-    Self.lVal = CHILDID_SELF;
-    Expect(FAILED(Kept.AskName(Self)), "the grid's object still answers after its window is gone");
-  } catch (const TCheckFailure& Failure) {
-    std::printf("FAILED: %s\n", Failure.what());
-    Exit = 1;
-  }
+  const int Exit = RunChecks(
+      [&] {
+        TWinEventLog Log;
+        TDrillProcess Process(Program);
+        Log.Follow(Process.ThreadId());
+        TDrillWindow Window(Process.Form(), Process.ThreadId());
+        TListener Reader{Log, Window};
+        Listen(Reader);
+        Heading("closing the window with a reader holding the grid");
+        TAccessibleReader Kept(Window.Grid);
+        Process.Close();
+        VARIANT Self;
+        VariantInit(&Self);
+        Self.vt = VT_I4;
+        Self.lVal = CHILDID_SELF;
+        Expect(FAILED(Kept.AskName(Self)), "the grid's object still answers after its window is gone");
+      },
+      "everything a reader is told is right");
   CoUninitialize();
-  if (FailureCount() > 0) {
-    std::printf("%d checks failed\n", FailureCount());
-    Exit = 1;
-  }
-  if (Exit == 0) std::printf("everything a reader is told is right\n");
   return Exit;
 }

@@ -145,48 +145,41 @@ void AnswerWithKeys(const TDialog& Dialog) {
 int wmain(int Count, wchar_t** Arguments) {
   const std::wstring Program = Count > 1 ? Arguments[1] : ProgramBesideThis();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  int Exit = 0;
-  try {
-    const TTeacherFolder Folder(Program, WideFromUtf8("Имена учеников"));
-    Folder.WriteUtf16(L"exercises.txt", Set);
-    {
-      TWinEventLog Log;
-      TDrillProcess Drill(Folder.Program());
-      Log.Follow(Drill.ThreadId());
-      const TDialog Dialog = DialogOf(Drill);
-      HearTheDialog(Log, Dialog);
-      AnswerWithKeys(Dialog);
-      Expect(IsWindowVisible(Dialog.Window) != FALSE, "Enter on a blank field closed the dialog");
-      Expect(DrillWindowOf(Drill.ProcessId()) == nullptr, "Enter on a blank field started the drill");
-      std::printf("-- Esc\n");
-      PostKey(Dialog.Field, VK_ESCAPE);
-      Check(Drill.ExitCode() == 0, "Esc ended the program with another exit code than 0");
-    }
-    {
-      std::printf("-- a name and Enter\n");
-      TDrillProcess Drill(Folder.Program());
-      const TDialog Dialog = DialogOf(Drill);
-      Type(Dialog.Field, WideFromUtf8("  Сидорова   Ольга "));
-      PostKey(Dialog.Field, VK_RETURN);
-      HWND Form = nullptr;
-      WaitUntil("the drill's window", [&] { return (Form = DrillWindowOf(Drill.ProcessId())); });
-      Drill.Follow(Form);
-      Expect(IsWindow(Dialog.Window) == FALSE, "the dialog stays beside the drill");
-      const TDrillWindow Window(Form, Drill.ThreadId());
-      Window.WaitUntil("the statement", [&] { return !TDrillWindow::Text(Window.Label2).empty(); });
-      Expect(Window.Focus() == Window.Grid, "the grid has not the keyboard when the run starts");
-      Expect(GetForegroundWindow() == Form, "the drill's window is not in the foreground");
-      Drill.Close();
-    }
-  } catch (const TCheckFailure& Failure) {
-    std::printf("FAILED: %s\n", Failure.what());
-    Exit = 1;
-  }
+  const int Exit = RunChecks(
+      [&] {
+        const TTeacherFolder Folder(Program, WideFromUtf8("Имена учеников"));
+        Folder.WriteUtf16(L"exercises.txt", Set);
+        {
+          TWinEventLog Log;
+          TDrillProcess Drill(Folder.Program());
+          Log.Follow(Drill.ThreadId());
+          const TDialog Dialog = DialogOf(Drill);
+          HearTheDialog(Log, Dialog);
+          AnswerWithKeys(Dialog);
+          Expect(IsWindowVisible(Dialog.Window) != FALSE, "Enter on a blank field closed the dialog");
+          Expect(DrillWindowOf(Drill.ProcessId()) == nullptr, "Enter on a blank field started the drill");
+          std::printf("-- Esc\n");
+          PostKey(Dialog.Field, VK_ESCAPE);
+          Check(Drill.ExitCode() == 0, "Esc ended the program with another exit code than 0");
+        }
+        {
+          std::printf("-- a name and Enter\n");
+          TDrillProcess Drill(Folder.Program());
+          const TDialog Dialog = DialogOf(Drill);
+          Type(Dialog.Field, WideFromUtf8("  Сидорова   Ольга "));
+          PostKey(Dialog.Field, VK_RETURN);
+          HWND Form = nullptr;
+          WaitUntil("the drill's window", [&] { return (Form = DrillWindowOf(Drill.ProcessId())); });
+          Drill.Follow(Form);
+          Expect(IsWindow(Dialog.Window) == FALSE, "the dialog stays beside the drill");
+          const TDrillWindow Window(Form, Drill.ThreadId());
+          Window.WaitUntil("the statement", [&] { return !TDrillWindow::Text(Window.Label2).empty(); });
+          Expect(Window.Focus() == Window.Grid, "the grid has not the keyboard when the run starts");
+          Expect(GetForegroundWindow() == Form, "the drill's window is not in the foreground");
+          Drill.Close();
+        }
+      },
+      "the name dialog is read and answered as it should be");
   CoUninitialize();
-  if (FailureCount() > 0) {
-    std::printf("%d checks failed\n", FailureCount());
-    Exit = 1;
-  }
-  if (Exit == 0) std::printf("the name dialog is read and answered as it should be\n");
   return Exit;
 }

@@ -3,7 +3,8 @@
 
 #include "controls.h"
 
-// A window that does nothing, so that an engine benchmark times the engine alone.
+// A window that does nothing: an engine benchmark times the engine alone, and a run played without a screen shows
+// nothing.
 class NullWindow final : public drill::TFormControls {
  public:
   void SetCellText(int, int, const std::string&) override {}
