@@ -10,6 +10,8 @@
 
 #include "charset.h"
 #include "fingerprint.h"
+#include "folded_text.h"
+#include "grade_scale.h"
 #include "practice_run.h"
 #include "results_folder_line.h"
 #include "statement_width.h"
@@ -61,25 +63,6 @@ void ConvertLine(int Number, std::u32string_view Unicode, bool Windows1251, TLin
   }
 }
 
-std::string_view Trimmed(std::string_view Text) {
-  const auto First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
-}
-
-// Lower case, and every run of spaces as one, so that "Заданий  в сеансе" and "ТЕМА" are keywords too.
-std::string Folded(std::string_view Text) {
-  std::string Result;
-  for (const char Byte : Trimmed(Text)) {
-    auto Code = static_cast<std::uint8_t>(Byte);
-    if (Code == ' ' && !Result.empty() && Result.back() == ' ') continue;
-    if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDF)) Code += 0x20;
-    if (Code == 0xA8) Code = 0xB8;  // Ё
-    Result.push_back(static_cast<char>(Code));
-  }
-  return Result;
-}
-
 struct TKeywordText {
   TKeyword Keyword;
   std::string Folded;
@@ -93,6 +76,7 @@ const std::vector<TKeywordText>& Keywords() {
       {TKeyword::Exercise, Windows1251FromUtf8("задание"), true},
       {TKeyword::Topic, Windows1251FromUtf8("тема"), false},
       {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе"), false},
+      {TKeyword::Grades, Windows1251FromUtf8("оценки"), false},
       {TKeyword::Statement, Windows1251FromUtf8("условие"), false},
       {TKeyword::Program, Windows1251FromUtf8("программа"), false},
       {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя"), false},
@@ -193,6 +177,26 @@ std::string QuotedStart(std::string_view Text) {
   return std::string(Trimmed(Line.substr(0, QuotedLineLength))) + "...";
 }
 
+// The fault with the start of Text to quote.
+TFileFault Quoting(TFileFault Fault, std::string_view Text) {
+  const std::string Quoted = QuotedStart(Text);
+  std::copy(Quoted.begin(), Quoted.end(), Fault.Text.begin());
+  return Fault;
+}
+
+TFault ScaleFaultOf(TScaleFault Fault) {
+  switch (Fault) {
+    case TScaleFault::Empty: return TFault::GradeScaleEmpty;
+    case TScaleFault::UnknownWord: return TFault::GradeScaleUnknownWord;
+    case TScaleFault::Incomplete: return TFault::GradeScaleIncomplete;
+    case TScaleFault::ThresholdOutOfRange: return TFault::GradeThresholdOutOfRange;
+    case TScaleFault::ThresholdsOutOfOrder: return TFault::GradeThresholdsOutOfOrder;
+    case TScaleFault::WithoutOtherwise: return TFault::GradeScaleWithoutOtherwise;
+    case TScaleFault::AfterOtherwise: return TFault::GradeScaleAfterOtherwise;
+  }
+  return TFault::GradeScaleUnknownWord;
+}
+
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
 
 // What an editor's typography puts in a program line for a character Pascal needs: quotes for the apostrophe, the
@@ -272,6 +276,7 @@ class TParser {
       case TKeyword::Exercise: return StartExercise(Line.Number);
       case TKeyword::Topic: return TakeTopic(Line, Marker.Value);
       case TKeyword::TasksPerRun: return TakeTasksPerRun(Line.Number, Marker.Value);
+      case TKeyword::Grades: return TakeGradeScale(Line.Number, Marker.Value);
       case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
       case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
       case TKeyword::AskPupilName: return TakeAskPupilName(Line.Number, Marker.Value);
@@ -288,9 +293,7 @@ class TParser {
       return TakeProgramLine(Line);
     }
     ++UnknownLines;
-    TFileFault Unknown{TFault::UnknownLine, Line.Number};
-    const std::string Quoted = QuotedStart(Line.Text);
-    std::copy(Quoted.begin(), Quoted.end(), Unknown.Text.begin());
+    TFileFault Unknown = Quoting(TFileFault{TFault::UnknownLine, Line.Number}, Line.Text);
     Unknown.Keyword = ResemblingKeyword(Line.Text);
     Fault(Unknown);
   }
@@ -341,6 +344,15 @@ class TParser {
     if (Tasks < 1 || Tasks > MaxTasksPerRun) return Fault(TFault::TasksPerRunOutOfRange, Line, Tasks);
     Set.TasksPerRun = static_cast<int>(Tasks);
     TasksValid = true;
+  }
+
+  void TakeGradeScale(int Line, const std::string& Value) {
+    if (GradesLine) return Fault(TFault::SecondGradeScale, Line);
+    GradesLine = Line;
+    TScaleReading Reading = ReadGradeScale(Value);
+    for (const TScaleProblem& Problem : Reading.Problems)
+      Fault(Quoting(TFileFault{ScaleFaultOf(Problem.Fault), Line, 0, Problem.Value, Problem.Needed}, Problem.Word));
+    Set.Scale = std::move(Reading.Scale);
   }
 
   void TakeAskPupilName(int Line, const std::string& Value) {
@@ -427,7 +439,8 @@ class TParser {
 
   TExerciseFile Result() {
     TExerciseFile File;
-    const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || AskPupilNameLine || !Faults.empty();
+    const bool SaidAnything =
+        ExerciseCount > 0 || TopicLine || TasksLine || GradesLine || AskPupilNameLine || !Faults.empty();
     if (Origin == TFileOrigin::Default && !SaidAnything) {
       File.ResultsFolder = std::move(ResultsFolder);
       return File;
@@ -465,6 +478,7 @@ class TParser {
   int TopicLine = 0;
   int TasksLine = 0;
   bool TasksValid = false;
+  int GradesLine = 0;
   int AskPupilNameLine = 0;
   int ResultsLine = 0;
   std::string ResultsFolder;  // UTF-8

@@ -81,6 +81,15 @@ enum class TFault {
   // The line that asks for the pupil's name.
   SecondAskPupilName,
   AskPupilNameNotYesOrNo,
+  // The line of the school's grading scale. Text: the word or the part of it quoted.
+  SecondGradeScale,
+  GradeScaleEmpty,
+  GradeScaleUnknownWord,       // Text
+  GradeScaleIncomplete,        // Text
+  GradeThresholdOutOfRange,    // Value: the percentage
+  GradeThresholdsOutOfOrder,   // Value: the percentage, Needed: the one before it
+  GradeScaleWithoutOtherwise,
+  GradeScaleAfterOtherwise,    // Text
   // The line that names the results folder.
   SecondResultsFolder,
   EmptyResultsFolder,
@@ -88,7 +97,7 @@ enum class TFault {
   ResultsFolderCharacter,  // Character, at Column
 };
 
-enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName, ResultsFolder };
+enum class TKeyword { Exercise, Topic, TasksPerRun, Grades, Statement, Program, AskPupilName, ResultsFolder };
 
 // The start of a line quoted in a fault, at most so many characters, "..." after them.
 constexpr std::size_t QuotedLineLength = 24;

@@ -8,6 +8,7 @@
 #include "charset.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
+#include "exercise_files.h"
 
 namespace {
 
@@ -234,11 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Комментарий начинается с #."}},
         TBadFile{"a line like no keyword, its long start quoted", "Привет всем, это мои задания на циклы\n" + One + Exercise,
                  {"f.txt, строка 1: непонятная строка «Привет всем, это мои зад...»: вне программы строка "
-                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Условие:», «Программа:», "
-                  "«Спрашивать имя:», «Итоги:», а комментарий — с #."},
+                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Оценки:», «Условие:», "
+                  "«Программа:», «Спрашивать имя:», «Итоги:», а комментарий — с #."},
                  {"f.txt, line 1: a line the drill does not understand, 'Привет всем, это мои зад...': outside a program a "
-                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Условие:', 'Программа:', "
-                  "'Спрашивать имя:', 'Итоги:', and a comment with #."}},
+                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Оценки:', 'Условие:', "
+                  "'Программа:', 'Спрашивать имя:', 'Итоги:', and a comment with #."}},
         TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
                   "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие: …»."}},
@@ -274,6 +275,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 1: тема пуста: напишите её после «Тема:» или удалите эту строку."}},
         TBadFile{"a topic too long for the caption", "Тема: " + std::string(81, 'x') + "\nЗаданий в сеансе: 1\n" + Exercise,
                  {"f.txt, строка 1: тема слишком длинная (81 символ, можно не больше 80): сократите её."}},
+        TBadFile{"two grading scales", "Оценки: 5 от 90, иначе 2\nОценки: 5 от 80, иначе 2\n" + One + Exercise,
+                 {"f.txt, строка 2: шкала оценок уже указана выше: оставьте одну строку «Оценки:»."}},
+        TBadFile{"a grading scale left empty", "Оценки:\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Оценки:» нужна шкала, например «Оценки: 5 от 90, 4 от 75, 3 от 50, иначе "
+                  "2», или удалите эту строку."}},
+        TBadFile{"a grading scale without its colon", "Оценки 5 от 90, иначе 2\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Оценки» нужно двоеточие: «Оценки: …»."}},
+        TBadFile{"a grading scale with every fault at once", One + Exercise + "оценки: 5 от 110, 4 с 75, 3 от 80, 3 от 90, иначе",
+                 {"f.txt, строка 8: порог 110 % вне шкалы от 0 до 100 %: исправьте его.",
+                  "f.txt, строка 8: непонятное слово «с» в шкале оценок: она пишется так: «5 от 90, 4 от 75, 3 от 50, "
+                  "иначе 2» — оценка числом, «от» и процент, а в конце «иначе» и самая низкая оценка.",
+                  "f.txt, строка 8: порог 90 % не ниже порога 80 % перед ним: пороги пишутся от большего к меньшему, "
+                  "как в «5 от 90, 4 от 75».",
+                  "f.txt, строка 8: неполная часть шкалы оценок «иначе»: пишется оценка, «от» и процент («4 от 75»), "
+                  "а в конце — «иначе» и оценка («иначе 2»)."},
+                 {"f.txt, line 8: the threshold 110 % lies outside 0 to 100 %: correct it.",
+                  "f.txt, line 8: the word 'с' of the grading scale is not understood: the scale is written as '5 от "
+                  "90, 4 от 75, 3 от 50, иначе 2': a grade in digits, 'от' (from) and a percentage, and at the end "
+                  "'иначе' (otherwise) with the lowest grade.",
+                  "f.txt, line 8: the threshold 90 % is not below the 80 % before it: thresholds go from the highest "
+                  "down, as in '5 от 90, 4 от 75'.",
+                  "f.txt, line 8: the part 'иначе' of the grading scale is incomplete: write a grade, 'от' and a "
+                  "percentage ('4 от 75'), and at the end 'иначе' and a grade ('иначе 2')."}},
+        TBadFile{"a grading scale with nothing below its thresholds", "Оценки: 5 от 90, 4 от 75\n" + One + Exercise,
+                 {"f.txt, строка 1: в шкале оценок нет оценки ниже всех порогов: допишите в конце «иначе» и оценку, "
+                  "например «, иначе 2»."}},
+        TBadFile{"a grading scale going on after its last grade", "Оценки: 5 от 90, иначе 2, 1 от 10\n" + One + Exercise,
+                 {"f.txt, строка 1: «1 от 10» после «иначе»: «иначе» с самой низкой оценкой пишется в шкале "
+                  "последним."},
+                 {"f.txt, line 1: '1 от 10' after 'иначе': 'иначе' with the lowest grade comes last in the scale."}},
         TBadFile{"the tasks a run twice", "Заданий в сеансе: 1\nЗаданий в сеансе: 1\n" + Exercise,
                  {"f.txt, строка 2: число заданий в сеансе уже указано выше: оставьте одну строку «Заданий в "
                   "сеансе:»."}}),
@@ -402,6 +433,19 @@ TEST(FileFaults, TheSummaryOfAGoodFileReadsNaturallyInBothLanguages) {
             "f.txt: no faults; 5 exercises, 3 per run, topic 'Паскаль: линейные алгоритмы.'\n");
   EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", Set),
             "f.txt: ошибок нет; 5 заданий, в сеансе 3, тема «Паскаль: линейные алгоритмы.»\n");
+}
+
+// A scale the run's tasks cannot reach whole is said with the check, before a pupil finds out.
+TEST(FileFaults, TheSummaryOfAFileWithItsOwnScaleSaysWhichGradesARunCanGive) {
+  namespace text = drill::exercise_text;
+  const std::string Scale = "Оценки: 5 от 90, 4 от 75, 3 от 50, иначе 2\n";
+  EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", SetOf("Заданий в сеансе: 4\n" + Scale +
+                                                                    Repeated(Exercise, 4))),
+            "f.txt: ошибок нет; 4 задания, в сеансе 4, тема «Паскаль: линейные алгоритмы.»\n"
+            "f.txt: оценка по числу решённых из 4 заданий сеанса: 5 за 4, 4 за 3, 3 за 2, 2 за 0–1\n");
+  EXPECT_EQ(text::CheckedSummary(TLanguage::English, "f.txt", SetOf(Scale + Repeated(Exercise, 2))),
+            "f.txt: no faults; 2 exercises, 2 per run, topic 'Паскаль: линейные алгоритмы.'\n"
+            "f.txt: grade by the tasks solved of the 2 a run: 5 for 2, 4 (from 75 %) never, 3 for 1, 2 for 0\n");
 }
 
 }  // namespace

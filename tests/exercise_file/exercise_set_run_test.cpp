@@ -13,6 +13,7 @@
 #include "exercise_file.h"
 #include "exercise_files.h"
 #include "practice_run.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -109,6 +110,40 @@ INSTANTIATE_TEST_SUITE_P(ScoresOfLargerRuns, SetGrades,
                                            TGradeCase{3, 2, 34, "Результат не засчитывается\u00A0"},
                                            TGradeCase{50, 7, 86, "Ваша оценка 8"},
                                            TGradeCase{50, 18, 64, "Результат не засчитывается\u00A0"}));
+
+// On the school's scale every grade, the lowest too, is said as a grade and goes to the record as one.
+class SchoolGrades : public SetRun, public ::testing::WithParamInterface<TGradeCase> {};
+
+TEST_P(SchoolGrades, FollowTheScaleOfTheFile) {
+  const TGradeCase& Case = GetParam();
+  drill::UseExercises(SetOf("Заданий в сеансе: " + std::to_string(Case.Tasks) +
+                            "\nОценки: 5 от 90, 4 от 75, 3 от 50, иначе 2\n" + Exercises(Case.Tasks)));
+  PlayWholeRun(Case.Errors);
+  EXPECT_EQ(drill::ScorePercent, Case.Score);
+  EXPECT_EQ(Win.Caption(TControl::Label4), Case.Label4);
+  const drill::TRunFacts& Facts = drill::RunFacts();
+  EXPECT_EQ("Ваша оценка " + Facts.Grade, Case.Label4);
+  EXPECT_TRUE(Facts.OwnScale);
+  EXPECT_EQ(Facts.Passed, Facts.Grade != "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePointScale, SchoolGrades,
+                         ::testing::Values(TGradeCase{4, 0, 100, "Ваша оценка 5"},
+                                           TGradeCase{4, 1, 75, "Ваша оценка 4"},
+                                           TGradeCase{4, 2, 50, "Ваша оценка 3"},
+                                           TGradeCase{4, 3, 25, "Ваша оценка 2"},
+                                           TGradeCase{10, 1, 90, "Ваша оценка 5"},
+                                           TGradeCase{10, 2, 80, "Ваша оценка 4"},
+                                           TGradeCase{2, 2, 0, "Ваша оценка 2"},
+                                           TGradeCase{3, 1, 67, "Ваша оценка 3"}));
+
+TEST_F(SetRun, WithoutAScaleTheRecordKeepsTheDrillsOwnGrades) {
+  drill::UseExercises(SetOf("Заданий в сеансе: 2\n" + Exercises(2)));
+  PlayWholeRun(1);
+  EXPECT_EQ(drill::RunFacts().Grade, "2");
+  EXPECT_FALSE(drill::RunFacts().OwnScale);
+  EXPECT_FALSE(drill::RunFacts().Passed);
+}
 
 TEST_F(SetRun, ErrorsOfTheLargestRunStopAt255AndNeverWrapToAGoodGrade) {
   drill::UseExercises(SetOf("Заданий в сеансе: 50\n" + Exercises(drill::MaxExercises)));

@@ -99,6 +99,22 @@ TEST_F(Record, NamesTheBuiltInFiveWhenNoFileGaveTheSet) {
   EXPECT_EQ(Fields[GradeColumn], "9");
 }
 
+// The register takes a 2 as it takes a 5: on the school's scale the lowest grade is written as it is.
+TEST_F(Record, HoldsTheGradeOfTheSchoolsScaleAsItIs) {
+  Facts.Finished = true;
+  Facts.Tasks = 4;
+  Facts.Errors = 3;
+  Facts.Percent = 25;
+  Facts.OwnScale = true;
+  for (const char* Grade : {"2", "3", "5"}) {
+    Facts.Grade = Grade;
+    EXPECT_EQ(RecordFields(Facts, Who, "", Set)[GradeColumn], Grade);
+  }
+  Facts.OwnScale = false;
+  Facts.Grade = "2";
+  EXPECT_EQ(RecordFields(Facts, Who, "", Set)[GradeColumn], NotCounted);
+}
+
 TEST(Pupil, IsTheNameAskedElseTheFullNameElseTheLogin) {
   EXPECT_EQ(PupilOf({"ivanov", "Иванов Пётр", "pc"}, "Петя"), "Петя");
   EXPECT_EQ(PupilOf({"ivanov", "Иванов Пётр", "pc"}, ""), "Иванов Пётр");
