@@ -21,7 +21,9 @@ namespace drill {
 
 bool TFileFault::operator==(const TFileFault& Other) const {
   return Fault == Other.Fault && Line == Other.Line && Column == Other.Column && Value == Other.Value &&
-         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text;
+         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text &&
+         Exercise == Other.Exercise && ProgramLine == Other.ProgramLine && Places == Other.Places &&
+         Place == Other.Place;
 }
 
 namespace {
@@ -172,7 +174,10 @@ std::optional<TKeyword> ResemblingKeyword(std::string_view Text) {
 
 // The start of a line as read, for a fault to quote: a file read in the wrong encoding shows at once.
 std::string QuotedStart(std::string_view Text) {
-  const std::string_view Line = Trimmed(Text);
+  // A tab or a control character would not show in the quote: a space stands for it.
+  std::string Shown(Text);
+  std::replace_if(Shown.begin(), Shown.end(), [](char C) { return static_cast<std::uint8_t>(C) < 0x20; }, ' ');
+  const std::string_view Line = Trimmed(Shown);
   if (Line.size() <= QuotedLineLength) return std::string(Line);
   return std::string(Trimmed(Line.substr(0, QuotedLineLength))) + "...";
 }
@@ -240,6 +245,7 @@ class TParser {
  private:
   struct TDraft {
     int Line = 0;
+    int Number = 0;  // from 1 in the file; 0 for a program outside any exercise
     bool Counted = true;  // false past MaxExercises, or for a program outside any exercise
     TExercise Exercise;
     int StatementLines = 0;
@@ -256,6 +262,7 @@ class TParser {
   void Fault(TFault F, int Line, long long Value = 0) { Faults.push_back(TFileFault{F, Line, 0, Value}); }
 
   void TakeLine(const TLine& Line) {
+    LineFaults = Faults.size();
     if (Line.CharacterFault) Fault(*Line.CharacterFault);
     const TMarker Marker = MarkerOf(Line.Text);
     if (InProgram) {
@@ -310,6 +317,7 @@ class TParser {
     if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
     Draft = TDraft{};
     Draft->Line = Line;
+    Draft->Number = ExerciseCount;
     Draft->Counted = ExerciseCount <= MaxExercises;
   }
 
@@ -410,10 +418,18 @@ class TParser {
     }
     for (std::string& Blank : std::exchange(Draft->PendingBlankLines, {}))
       if (TakeRow(Line.Number)) Draft->Exercise.Lines.push_back(std::move(Blank));
-    if (!TakeRow(Line.Number)) return;
-    Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
-    if (!Line.CharacterFault) CheckProgramLine(Line);
-    Draft->Exercise.Lines.push_back(Line.Text);
+    const bool Taken = TakeRow(Line.Number);
+    if (Taken) {
+      Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
+      CheckProgramLine(Line);
+      Draft->Exercise.Lines.push_back(Line.Text);
+    }
+    // Every fault of the line says which exercise and which line of its program it is, as the teacher sees them.
+    for (std::size_t I = LineFaults; I < Faults.size(); ++I) {
+      Faults[I] = Quoting(Faults[I], Line.Text);
+      Faults[I].Exercise = Draft->Number;
+      Faults[I].ProgramLine = Draft->ProgramLines;
+    }
   }
 
   // Whether the program has a row of the grid's view left for one more line.
@@ -429,12 +445,21 @@ class TParser {
       Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
     if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
       Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
-    for (std::size_t I = 0; I < Text.size(); ++I)
-      if (const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]))) {
-        Fault(TFileFault{*Typographic, Line.Number, static_cast<int>(I) + 1, 0, 0,
-                         UnicodeOf(static_cast<std::uint8_t>(Text[I]))});
-        break;
+    // One fault for each kind of typographic character, naming every place of it, so that one check shows them all.
+    const std::size_t First = Faults.size();
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+      const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]));
+      if (!Typographic) continue;
+      const TPlace Place{static_cast<int>(I) + 1, UnicodeOf(static_cast<std::uint8_t>(Text[I]))};
+      auto Same = std::find_if(Faults.begin() + static_cast<std::ptrdiff_t>(First), Faults.end(),
+                               [&](const TFileFault& F) { return F.Fault == *Typographic; });
+      if (Same == Faults.end()) {
+        Fault(TFileFault{*Typographic, Line.Number, Place.Column, 0, 0, Place.Character});
+        Same = Faults.end() - 1;
       }
+      if (Same->Places < static_cast<int>(MaxPlacesNamed)) Same->Place[static_cast<std::size_t>(Same->Places)] = Place;
+      ++Same->Places;
+    }
   }
 
   TExerciseFile Result() {
@@ -468,6 +493,7 @@ class TParser {
 
   TFileOrigin Origin;
   TLine Line;  // the line being read
+  std::size_t LineFaults = 0;  // the first of Faults found in it
   TExerciseSet Set;
   std::vector<TFileFault> Faults;
   std::optional<TDraft> Draft;

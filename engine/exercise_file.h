@@ -101,6 +101,15 @@ enum class TKeyword { Exercise, Topic, TasksPerRun, Grades, Statement, Program, 
 
 // The start of a line quoted in a fault, at most so many characters, "..." after them.
 constexpr std::size_t QuotedLineLength = 24;
+// Of a typographic character found at several places of one program line, the places a fault names.
+constexpr std::size_t MaxPlacesNamed = 12;
+
+struct TPlace {
+  int Column = 0;
+  char32_t Character = 0;
+
+  bool operator==(const TPlace& Other) const { return Column == Other.Column && Character == Other.Character; }
+};
 
 struct TFileFault {
   TFault Fault;
@@ -112,6 +121,14 @@ struct TFileFault {
   std::optional<TKeyword> Keyword = std::nullopt;
   // Windows-1251, ended by a zero byte; of a fixed size, so that a fault stays a plain value, cheap to copy and sort.
   std::array<char, QuotedLineLength + 4> Text{};
+  // A fault in a line of a program: the exercise (from 1; 0 for a program outside any) and the line's number in
+  // the program, 0 elsewhere; Text then quotes the start of the line.
+  int Exercise = 0;
+  int ProgramLine = 0;
+  // A typographic character at several places of its line is one fault naming them all: Places of them in all,
+  // the first MaxPlacesNamed here; the first is also Column and Character.
+  int Places = 0;
+  std::array<TPlace, MaxPlacesNamed> Place{};
 
   bool operator==(const TFileFault& Other) const;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise_file_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "charset.h"
@@ -135,6 +136,21 @@ std::string AskPupilNameFaultText(TLanguage L, TFault Fault) {
   return Say(L, "после «Спрашивать имя:» нужно «да» или «нет»", "'Спрашивать имя:' needs 'да' (yes) or 'нет' (no)");
 }
 
+// Every place of a typographic character in its line: "“ (позиция 9), ” (позиция 11)", or the columns alone,
+// "4, 8", and how many more there are past those named.
+std::string PlacesText(TLanguage L, const TFileFault& F, bool WithCharacters) {
+  std::string Text;
+  const auto Named = std::min<std::size_t>(static_cast<std::size_t>(F.Places), MaxPlacesNamed);
+  for (std::size_t I = 0; I < Named; ++I) {
+    if (!Text.empty()) Text += ", ";
+    const std::string Column = Number(F.Place[I].Column);
+    Text += WithCharacters ? Utf8Of(F.Place[I].Character) + Say(L, " (позиция ", " (column ") + Column + ")" : Column;
+  }
+  const long long More = F.Places - static_cast<long long>(Named);
+  if (More > 0) Text += Say(L, " и ещё " + Number(More), " and " + Number(More) + " more");
+  return Text;
+}
+
 std::string FaultText(TLanguage L, const TFileFault& F) {
   const std::string V = Number(F.Value);
   switch (F.Fault) {
@@ -213,14 +229,26 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                  "the byte " + Hex(F.Value) + " stands for no letter or sign in Windows-1251: delete it; if there are "
                  "many, save the file again as UTF-8");
     case TFault::TypographicQuote:
+      if (F.Places > 1)
+        return Say(L, "кавычки " + PlacesText(L, F, true) + " в программе: строки Паскаля пишутся в прямых "
+                      "апострофах, наберите '",
+                   "the quotation marks " + PlacesText(L, F, true) + " in a program: Pascal's strings are written "
+                   "between straight apostrophes, type '");
       return Say(L, "кавычка " + Utf8Of(F.Character) + " в программе: строки Паскаля пишутся в прямых апострофах, "
                     "наберите '",
                  "the quotation mark " + Utf8Of(F.Character) + " in a program: Pascal's strings are written between "
                  "straight apostrophes, type '");
     case TFault::NoBreakSpace:
+      if (F.Places > 1)
+        return Say(L, "неразрывные пробелы в позициях " + PlacesText(L, F, false) +
+                          " в программе: наберите обычные пробелы",
+                   "no-break spaces at columns " + PlacesText(L, F, false) + " in a program: type ordinary spaces");
       return Say(L, "неразрывный пробел в программе: наберите обычный пробел",
                  "a no-break space in a program: type an ordinary space");
     case TFault::TypographicDash:
+      if (F.Places > 1)
+        return Say(L, "тире " + PlacesText(L, F, true) + " в программе: наберите минусы -",
+                   "the dashes " + PlacesText(L, F, true) + " in a program: type minuses, -");
       return Say(L, "тире " + Utf8Of(F.Character) + " в программе: наберите минус -",
                  "the dash " + Utf8Of(F.Character) + " in a program: type a minus, -");
     case TFault::UnknownLine: {
@@ -384,11 +412,21 @@ bool CannotBeOpened(TFault Fault) {
   }
 }
 
-// "строка 12, позиция 3"; nothing for a fault of the file as a whole.
+// In a program, where the teacher finds the line: "задание 3, строка 2 программы «writeln(“x”);»".
+std::string ProgramPlace(TLanguage L, const TFileFault& F) {
+  const std::string Quoted = Utf8FromWindows1251(F.Text.data());
+  std::string Text = F.Exercise > 0 ? Say(L, "задание ", "exercise ") + Number(F.Exercise) + ", " : "";
+  return Text + Say(L, "строка " + Number(F.ProgramLine) + " программы «" + Quoted + "»",
+                    "program line " + Number(F.ProgramLine) + " '" + Quoted + "'");
+}
+
+// "строка 12, позиция 3", with the place in the program after it; nothing for a fault of the file as a whole. A
+// fault at several places of its line names them in its own words.
 std::string Position(TLanguage L, const TFileFault& F) {
   if (F.Line == 0) return {};
   std::string Text = Say(L, "строка ", "line ") + Number(F.Line);
-  if (F.Column > 0) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
+  if (F.Column > 0 && F.Places <= 1) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
+  if (F.ProgramLine > 0) Text += " (" + ProgramPlace(L, F) + ")";
   return Text;
 }
 
