@@ -6,6 +6,7 @@
 
 #include "charset.h"
 #include "csv_text.h"
+#include "pupil_name.h"
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST_F(Record, HoldsTheGradeOfTheSchoolsScaleAsItIs) {
   Facts.OwnScale = false;
   Facts.Grade = "2";
   EXPECT_EQ(RecordFields(Facts, Who, "", Set)[GradeColumn], NotCounted);
+}
+
+// The name field takes digits, hyphens, apostrophes and full stops: whatever a pupil may begin a name with, the
+// record's field cannot start a formula, and a name that begins with a hyphen keeps it behind the apostrophe.
+TEST_F(Record, NoNameTheFieldTakesStartsAFormula) {
+  const auto PupilWritten = [&](const std::string& Asked) {
+    return ParseCsv(CsvLine(RecordFields(Facts, Who, Asked, Set)))->front()[PupilColumn];
+  };
+  for (char16_t First = 1; First < 0xD800; ++First) {
+    const std::string Name = drill::pupil_name::TakenName(std::u16string(1, First) + u"1Я");
+    if (Name.empty()) continue;
+    ASSERT_EQ(std::string_view("=+-@").find(PupilWritten(Name)[0]), std::string_view::npos) << Name;
+  }
+  for (const auto& [Asked, Written] : std::vector<std::pair<std::string, std::string>>{
+           {"-Орлов 7Б", "'-Орлов 7Б"}, {"-1 Петров", "'-1 Петров"}, {"'Ким", "'Ким"}, {"O'Brien", "O'Brien"},
+           {"Орлов Илья 7Б", "Орлов Илья 7Б"}, {"Т. Ким", "Т. Ким"}})
+    EXPECT_EQ(PupilWritten(Asked), Written);
 }
 
 TEST(Pupil, IsTheNameAskedElseTheFullNameElseTheLogin) {
