@@ -16,7 +16,14 @@ bool IsLetter(char16_t C) {
   return (C >= 0x0400 && C <= 0x0481) || (C >= 0x048A && C <= 0x052F);
 }
 
-// What a character stands for in a name: itself, a space, a hyphen, an apostrophe, or nothing (0).
+// What names and class labels hold, as they are.
+bool IsNameCharacter(char16_t Character) {
+  return IsLetter(Character) || (Character >= u'0' && Character <= u'9') || Character == u' ' || Character == u'-' ||
+         Character == u'\'' || Character == u'.';
+}
+
+}  // namespace
+
 char16_t InName(char16_t C) {
   if (IsNameCharacter(C)) return C;
   if (C == u'\t' || C == u'\n' || C == u'\r' || C == 0x00A0 || C == 0x2007 || C == 0x202F) return u' ';
@@ -24,13 +31,6 @@ char16_t InName(char16_t C) {
   // O’Brien as a word processor or a phone writes it; the letter apostrophe ʼ too.
   if (C == 0x2018 || C == 0x2019 || C == 0x02BC) return u'\'';
   return 0;
-}
-
-}  // namespace
-
-bool IsNameCharacter(char16_t Character) {
-  return IsLetter(Character) || (Character >= u'0' && Character <= u'9') || Character == u' ' || Character == u'-' ||
-         Character == u'\'' || Character == u'.';
 }
 
 TFieldText FieldText(std::u16string_view Text, std::size_t Cursor) {
