@@ -49,7 +49,8 @@ enum class TFault {
   ControlCharacter,   // Character
   NoWindows1251Code,  // Character
   NoLetterByte,       // Value: a byte of Windows-1251 that stands for no character (0x98)
-  // In a program line, at Column: a character an editor puts in for the one Pascal needs.
+  // In a program line, at Column: a character an editor puts in for the one Pascal needs; one fault of each kind a
+  // line, with every place of it.
   TypographicQuote,   // Character: ‘ ’ ‚ “ ” „ « »; an apostrophe is meant
   NoBreakSpace,       // a space is meant
   TypographicDash,    // Character: – —; a minus is meant
