@@ -103,19 +103,19 @@ TEST(GradeScale, ScoresAsTheRunAlwaysHas) {
 }
 
 struct TReach {
-  const char* Grade;
+  std::string Grade;
   int Fewest, Most;  // -1: never
 };
 
 std::vector<TReach> Reached(const TGradeScale& Scale, int Tasks) {
   std::vector<TReach> Result;
   for (const drill::TGradeReach& R : drill::GradesReached(Scale, Tasks))
-    Result.push_back({R.Grade.c_str(), R.FewestSolved.value_or(-1), R.MostSolved.value_or(-1)});
+    Result.push_back({R.Grade, R.FewestSolved.value_or(-1), R.MostSolved.value_or(-1)});
   return Result;
 }
 
 bool operator==(const TReach& A, const TReach& B) {
-  return std::string(A.Grade) == B.Grade && A.Fewest == B.Fewest && A.Most == B.Most;
+  return A.Grade == B.Grade && A.Fewest == B.Fewest && A.Most == B.Most;
 }
 void PrintTo(const TReach& R, std::ostream* Out) { *Out << R.Grade << " for " << R.Fewest << ".." << R.Most; }
 
