@@ -108,8 +108,7 @@ class PlatformRun(PlatformTest):
             self.assertTrue(started - 1 <= when <= ended, 'the task was shown at %s' % got)
         self.assertEqual(len({by_index[n]['id'] for n in by_index}), len(tasks), 'an identifier came twice')
 
-    def expected_result(self, percent, session_time):
-        passed = 'passed' if percent >= 65 else 'failed'
+    def expected_result(self, percent, session_time, passed):
         if self.version == '1.2':
             return [('cmi.core.score.raw', str(percent)), ('cmi.core.score.min', '0'),
                     ('cmi.core.score.max', '100'), ('cmi.core.lesson_status', passed),
@@ -133,19 +132,22 @@ class PlatformRun(PlatformTest):
 
 class WholeRuns(PlatformRun):
     # Version, how the platform shows the page, the package, the tasks solved or given up, an Esc pressed again in
-    # the last pause, the percentage and what the result screen says.
+    # the last pause, the percentage, what the result screen says and whether the platform is told it passed: from
+    # 65 % on the drill's table, above the lowest grade on a school's scale (50 % is a 3 there).
     RUNS = [
-        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE),
-        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9'),
-        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6'),
-        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6'),
-        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9'),
-        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE),
-        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE),
+        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE, 'failed'),
+        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-scale', [True, False], False, 50, 'Ваша оценка 3', 'passed'),
+        ('2004', 'window', 'pkg2004-scale', [False, False], False, 0, 'Ваша оценка 2', 'failed'),
     ]
 
     def test_every_value_of_a_whole_run_reaches_the_platform(self):
-        for version, mode, package, outcomes, esc_again, percent, says in self.RUNS:
+        for version, mode, package, outcomes, esc_again, percent, says, passed in self.RUNS:
             with self.subTest(version=version, mode=mode, package=package, outcomes=outcomes):
                 started = time.time()
                 self.enter(version, package, mode, draws='0')
@@ -167,8 +169,8 @@ class WholeRuns(PlatformRun):
                 self.assertEqual(values[0], (status, 'incomplete'))
                 self.check_interactions(values, tasks, started, ended)
                 session_time = values[-1][1]
-                self.assertEqual(values[-len(self.expected_result(percent, '')):],
-                                 self.expected_result(percent, session_time))
+                self.assertEqual(values[-len(self.expected_result(percent, '', passed)):],
+                                 self.expected_result(percent, session_time, passed))
                 self.assertLessEqual(seconds_of(version, session_time), ended - started)
                 # The session holds every task and the one-second pause after each but the last.
                 latencies = [seconds_of(version, value) for element, value in values if element.endswith('.latency')]
