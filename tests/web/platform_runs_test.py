@@ -205,5 +205,31 @@ class LeftInTheMiddle(PlatformRun):
                 self.assertEqual(self.top.problems(), [])
 
 
+class KeysInThePause(PlatformRun):
+    # Keys of each kind the pause may get: a wrong letter, a digit, and the answer of the cell once more.
+    PAUSE_KEYS = 'q7'
+
+    def test_keys_typed_in_the_pause_are_not_in_the_tasks_response(self):
+        for version, mode, package in (('2004', 'frame', 'pkg2004'), ('1.2', 'window', 'pkg12')):
+            with self.subTest(version=version, mode=mode):
+                started = time.time()
+                self.enter(version, package, mode, draws='0')
+                self.give_keyboard()
+                tasks = []
+                for solved in (True, False):
+                    statement = self.text('Label2')
+                    typed = self.solve() if solved else self.give_up()
+                    self.wait_for_text('Label5', CORRECT if solved else WRONG)
+                    tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - started))
+                    for key in self.PAUSE_KEYS + self.answer(*self.current()):
+                        self.browser.type(key)
+                    if solved:
+                        self.browser.wait_until(lambda: self.text('Label2') != statement, 'the next task is shown')
+                self.wait_for_text('Label4', NO_GRADE)
+                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
+                                        'the result committed')
+                self.check_interactions(self.values(self.calls()), tasks, started, time.time())
+
+
 if __name__ == '__main__':
     unittest.main()
