@@ -35,9 +35,10 @@ class PlatformRun(PlatformTest):
             typed += answer
         return typed
 
-    def play(self, outcomes, started, esc_in_last_pause=False):
+    def play(self, outcomes, started, esc_in_last_pause=False, pause_keys=''):
         """The tasks solved (True) or given up; what the pupil saw and did in each, and at most how long each took:
-        from the platform's page opened, or the last verdict, to the task's verdict."""
+        from the platform's page opened, or the last verdict, to the task's verdict. In each pause, pause_keys are
+        typed, then the answer of the current cell once more."""
         tasks = []
         since = started
         for number, solved in enumerate(outcomes):
@@ -46,6 +47,9 @@ class PlatformRun(PlatformTest):
             self.wait_for_text('Label5', CORRECT if solved else WRONG)
             tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - since))
             since = time.time()
+            if pause_keys:
+                for key in pause_keys + self.answer(*self.current()):
+                    self.browser.type(key)
             if esc_in_last_pause and number == len(outcomes) - 1:
                 self.browser.key('Escape')
             if number < len(outcomes) - 1:
@@ -205,6 +209,21 @@ class LeftInTheMiddle(PlatformRun):
                 self.assertRegex(elements[-1], r'session_time$')
                 self.assertLessEqual(seconds_of(version, values[-1][1]), time.time() - started)
                 self.assertEqual(self.top.problems(), [])
+
+
+class KeysInThePause(PlatformRun):
+    def test_keys_typed_in_the_pause_are_not_in_the_tasks_response(self):
+        for version, mode, package in (('2004', 'frame', 'pkg2004'), ('1.2', 'window', 'pkg12')):
+            with self.subTest(version=version, mode=mode):
+                started = time.time()
+                self.enter(version, package, mode, draws='0')
+                self.give_keyboard()
+                # A wrong letter and a digit, then the cell's answer once more, in each pause.
+                tasks = self.play([True, False], started, pause_keys='q7')
+                self.wait_for_text('Label4', NO_GRADE)
+                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
+                                        'the result committed')
+                self.check_interactions(self.values(self.calls()), tasks, started, time.time())
 
 
 if __name__ == '__main__':
