@@ -61,7 +61,8 @@ std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set) {
     for (int Line = 0; Line <= Last; ++Line)
       Text += StatementWord + (Statement[Line].empty() ? "" : " " + Utf8FromWindows1251(Statement[Line])) + "\n";
     Text += Say(Language,
-                "Программа (" + Columns + " клеток и " + Rows + " строк видно в таблице; ^ — где может выпасть пропуск):\n",
+                "Программа (" + Columns + " клеток и " + Rows +
+                    " строк видно в таблице; ^ — где может выпасть пропуск):\n",
                 "Program (the grid shows " + Columns + " cells by " + Rows + " lines; ^ where the blank may fall):\n");
     Text += Program(Exercise.Lines, View.Columns);
   }

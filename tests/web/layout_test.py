@@ -191,6 +191,8 @@ class GrownGrid(PageTest):
         self.assertEqual(verdict['top'] - box['top'], 296 - 128)
         self.assertLessEqual(verdict['right'], 1024)
         self.screenshot('wide-set-1024x768.png')
+        # Left at the result screen, the page asks nothing when the next test goes elsewhere.
+        self.browser.wait_until(lambda: not self.shown('StringGrid1'), 'the result screen')
         self.assertEqual(self.browser.problems(), [])
 
     def test_in_a_small_frame_the_grown_layout_is_scaled_down_whole(self):
