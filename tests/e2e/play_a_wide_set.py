@@ -12,10 +12,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from play_under_xvfb import Shot, ink, run, wait_for, BLACK, CELL_H, CELL_W, GRID_LEFT, GRID_TOP, TEAL, YELLOW  # noqa
+from play_under_xvfb import (client_top, ink, run, screen_sized_window, shot_of, wait_for,  # noqa: E402
+                             BLACK, CELL_H, CELL_W, GRID_LEFT, GRID_TOP, SCREEN_H, SCREEN_W, TEAL, YELLOW)
 from xvfb import start_xvfb  # noqa: E402
 
-SCREEN_W, SCREEN_H = 1024, 768
 COLS, ROWS = 40, 20
 CAPTION = "Исправление ошибок. Паскаль: длинные строки"
 # Each line 40 characters, of which only the last can be hidden: the blank is in the last column of every row.
@@ -39,24 +39,12 @@ def main():
         f.write(SET)
     app = subprocess.Popen([program, named], env=env, stderr=subprocess.DEVNULL)
     try:
-        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + CAPTION + "$",
-                     env=env).stdout.split()[0]
-        # No window manager maximises it here; make it the size of the screen instead.
-        run("xdotool", "windowmove", "--sync", window, "0", "0", env=env)
-        run("xdotool", "windowsize", "--sync", window, str(SCREEN_W), str(SCREEN_H), env=env)
-        run("xdotool", "windowfocus", "--sync", window, env=env)
+        window = screen_sized_window(CAPTION, env)
 
         def shot():
-            return Shot(subprocess.run(["xwd", "-silent", "-id", window], env=env, check=True,
-                                       capture_output=True).stdout)
+            return shot_of(window, env)
 
-        def client_top():
-            s = shot()
-            if s.width != SCREEN_W:
-                return None
-            return next((y for y in range(s.height // 2) if s.at(SCREEN_W - 5, y) == TEAL), None)
-
-        menu = wait_for("the window at full size", client_top)
+        menu = wait_for("the window at full size", lambda: client_top(shot()))
 
         def task_shown():
             s = shot()
