@@ -12,7 +12,6 @@ namespace drill::layout {
 // Whole cells in view.
 struct TGridView {
   int Columns, Rows;
-  bool operator==(const TGridView& Other) const { return Columns == Other.Columns && Rows == Other.Rows; }
 };
 
 TGridView GridViewOf(const TExerciseSet& Set);
