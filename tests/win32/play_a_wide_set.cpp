@@ -76,6 +76,30 @@ void CheckEveryCellInView(const TDrillWindow& Window) {
     }
 }
 
+// In the restored window, smaller than the grown grid, the client area scrolls to the grid's last cells.
+void CheckClientAreaScrollsToTheGridsEnd(const TDrillWindow& Window) {
+  SendMessageW(Window.Form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Check(!IsZoomed(Window.Form), "the window cannot be restored");
+  RECT Client{};
+  GetClientRect(Window.Form, &Client);
+  const auto GridEnd = [&] {
+    const RECT Grid = Window.Bounds(Window.Grid);
+    return POINT{Grid.left + Grid.right, Grid.top + Grid.bottom};
+  };
+  Check(GridEnd().x > Client.right && GridEnd().y > Client.bottom, "the restored window holds the whole grid");
+  SendMessageW(Window.Form, WM_VSCROLL, SB_BOTTOM, 0);
+  SendMessageW(Window.Form, WM_HSCROLL, SB_BOTTOM, 0);
+  const POINT End = GridEnd();
+  Check(End.x > 0 && End.x <= Client.right && End.y > 0 && End.y <= Client.bottom,
+        "scrolled to its end, the client area shows the grid's end at " + std::to_string(End.x) + ", " +
+            std::to_string(End.y) + " past " + Shown(Client));
+  SendMessageW(Window.Form, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  Check(IsZoomed(Window.Form) != FALSE, "the window cannot be maximised again");
+  const RECT Grid = Window.Bounds(Window.Grid);
+  Check(Grid.left == layout::GridBounds.Left && Grid.top == layout::GridBounds.Top,
+        "maximised again, the grid is at " + Shown(Grid));
+}
+
 void CheckVerdictBesideTheGrid(const TDrillWindow& Window) {
   const RECT Grid = Window.Bounds(Window.Grid);
   const RECT Verdict = Window.Bounds(Window.Label5);
@@ -113,6 +137,8 @@ int wmain(int argc, wchar_t* argv[]) {
     Check(Exercise.Blanks.size() == static_cast<std::size_t>(Rows), "not a blank in every one of the 20 lines");
     CheckEveryCellInView(Window);
     std::printf("the grid of 40 x 20 cells, every one in view and at its place for a screen reader\n");
+    CheckClientAreaScrollsToTheGridsEnd(Window);
+    std::printf("restored, the window scrolls to the grid's end\n");
 
     for (const TBlank& Blank : Exercise.Blanks) {
       Window.Select(Blank.Cell);
