@@ -22,9 +22,9 @@ constexpr long MaxExerciseFileBytes = 128 * 1024;
 constexpr int MaxExercises = 50;
 constexpr int MaxTasksPerRun = 50;
 constexpr int MaxStatementLines = 3;
-// A program is seen whole: every line and every character of it in the grid's view.
-constexpr int MaxProgramLineLength = GridColumnsInView;
-constexpr int MaxProgramLines = GridRowsInView;
+// A program is seen whole: the grid grows to show every line and every character of it, up to all its cells.
+constexpr int MaxProgramLineLength = GridColumns;
+constexpr int MaxProgramLines = GridRows;
 constexpr int MaxTopicLength = 80;
 
 enum class TFault {

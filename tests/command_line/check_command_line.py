@@ -137,6 +137,16 @@ def main():
         " 3 |                           |\n"
         " 4 |END.                       |\n"
         "   |^^^^                       |\n"), [])
+    # A set with a longer line and a longer program: the grid grows to show them, and so does its preview.
+    grown = os.path.join(scratch, "grown.txt")
+    with open(grown, "w", encoding="utf-8") as f:
+        f.write("Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n" + "x;\n" * 16 +
+                "writeln('Число':8, 'Квадрат':10);\n")
+    expect(["--show", grown], ENGLISH, 0, lambda out: (
+        "Program (the grid shows 33 cells by 17 lines; ^ where the blank may fall):\n" in out and
+        out.endswith("17 |writeln('Число':8, 'Квадрат':10);|\n"
+                     "   |^^^^^^^^       ^^^          ^^^^^|\n") and
+        "16 |x;                               |\n" in out), [])
     expect(["--check", "--show", branching, "--check"], ENGLISH, 0,
            lambda out: out.count("\nExercise ") == 4 and out.endswith("   |^^^^                       |\n"), [])
     expect(["--show"], ENGLISH, 2, lambda out: out == "",

@@ -96,15 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRule, BadFile,
     ::testing::Values(
         TBadFile{"a program line wider than the grid's view",
-                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(28, 'x') + "\n",
-                 {"f.txt, строка 6 (задание 1, строка 2 программы «xxxxxxxxxxxxxxxxxxxxxxxx...»): строка программы не видна целиком: в ней 28 символов, а в таблице видно 27 "
+                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(41, 'x') + "\n",
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «xxxxxxxxxxxxxxxxxxxxxxxx...»): строка программы не видна целиком: в ней 41 символ, а в таблице видно 40 "
                   "клеток: сократите её или перенесите часть на следующую строку."},
-                 {"f.txt, line 6 (exercise 1, program line 2 'xxxxxxxxxxxxxxxxxxxxxxxx...'): the program line cannot be seen whole: it has 28 characters, and the grid shows 27 cells: "
+                 {"f.txt, line 6 (exercise 1, program line 2 'xxxxxxxxxxxxxxxxxxxxxxxx...'): the program line cannot be seen whole: it has 41 characters, and the grid shows 40 cells: "
                   "shorten it or move a part to the next line."}},
         TBadFile{"more program lines than the grid's view has rows",
-                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 17),
-                 {"f.txt, строка 21 (задание 1, строка 17 программы «x:=1;»): программа не видна целиком: в таблице видно 16 строк: сократите её."},
-                 {"f.txt, line 21 (exercise 1, program line 17 'x:=1;'): the program cannot be seen whole: the grid shows 16 lines: shorten it."}},
+                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 21),
+                 {"f.txt, строка 25 (задание 1, строка 21 программы «x:=1;»): программа не видна целиком: в таблице видно 20 строк: сократите её."},
+                 {"f.txt, line 25 (exercise 1, program line 21 'x:=1;'): the program cannot be seen whole: the grid shows 20 lines: shorten it."}},
         TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
                  {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
@@ -403,7 +403,7 @@ TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
 TEST(FileFaults, AreInEnglishForAnEnglishUser) {
   EXPECT_EQ(Said(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(45, 'x') + "\n", TLanguage::English),
             (std::vector<std::string>{"f.txt, line 6 (exercise 1, program line 2 'xxxxxxxxxxxxxxxxxxxxxxxx...'): the "
-                                      "program line cannot be seen whole: it has 45 characters, and the grid shows 27 "
+                                      "program line cannot be seen whole: it has 45 characters, and the grid shows 40 "
                                       "cells: shorten it or move a part to the next line."}));
   EXPECT_EQ(Said(Exercise, TLanguage::English),
             (std::vector<std::string>{"f.txt: the file holds 1 exercise for 2 tasks a run unless it says otherwise: "

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "form_caption.h"
 #include "form_layout.h"
+#include "grid_view.h"
 #include "layout_style.h"
 #include "live_label.h"
 #include "pause_timer.h"
@@ -98,12 +99,13 @@ TForm1::TForm1() {
   Label3 = MakeLabel<TLiveLabel>(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
   Label4 = MakeLabel<TLiveLabel>(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
 
+  const layout::TGridView View = layout::GridViewOf(drill::Exercises());
   StringGrid1 =
       new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setAccessibleName(QString::fromUtf8(layout::GridAccessibleName));
-  StringGrid1->setGeometry(layout::GridBounds.Left, layout::GridBounds.Top, layout::GridBounds.Width,
-                           layout::GridBounds.Height);
+  const layout::TBounds GridBounds = layout::GridBoundsOf(View);
+  StringGrid1->setGeometry(GridBounds.Left, GridBounds.Top, GridBounds.Width, GridBounds.Height);
   StringGrid1->setFont(ToFont(layout::GridFont));
   StringGrid1->SetCellColor(ToColor(layout::GridColor), ToColor(layout::GridFont.Color));
   StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
@@ -111,7 +113,7 @@ TForm1::TForm1() {
   };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
 
-  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5PositionOf(View), layout::VerdictFont);
   Label5->setAccessibleDescription(QString::fromUtf8(layout::VerdictAccessibleDescription));
 
   Memo1 = new QPlainTextEdit(Canvas);
