@@ -114,11 +114,13 @@ def make_class_table(program, folder):
 
 
 def paragraph_text(element, ns):
-    """A paragraph's text, with the runs of spaces that ODF writes as <text:s text:c="N"/>."""
+    """A paragraph's text, with the runs of spaces that ODF writes as <text:s text:c="N"/> and its tabs."""
     text = element.text or ""
     for child in element:
         if child.tag == f"{{{ns['text']}}}s":
             text += " " * int(child.get(f"{{{ns['text']}}}c", "1"))
+        elif child.tag == f"{{{ns['text']}}}tab":
+            text += "\t"
         else:
             text += paragraph_text(child, ns)
         text += child.tail or ""

@@ -24,7 +24,7 @@ std::string Defused(std::string_view Field) {
 }
 
 std::string CsvField(std::string_view Field) {
-  const bool Quoted = Field.find_first_of(";\"\r\n") != std::string_view::npos ||
+  const bool Quoted = Field.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
                       (!Field.empty() && (Field.front() == ' ' || Field.back() == ' '));
   if (!Quoted) return std::string(Field);
   std::string Text(1, Quote);
