@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
 #include "charset.h"
+#include "class_table_command.h"
 #include "csv_text.h"
+#include "own_tables.h"
 #include "practice_run.h"
 #include "results_text.h"
 #include "run_record.h"
@@ -127,6 +134,68 @@ TEST(ClassTableSummary, CountsRunsAndPupilsAndNamesWhatWasSkipped) {
   EXPECT_EQ(ClassTableSummary(Table, "t.csv", drill::TLanguage::English),
             "Table t.csv: 12 runs of 1 pupil, from 2026-12-19 08:05:09 to 2026-12-20 09:00:00.\n");
   EXPECT_EQ(ClassTableSummary(TClassTable{}, "t.csv", drill::TLanguage::Russian), "Таблица t.csv: записей нет.\n");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of records on the disk, gone with the test.
+class ClassTableInAFolder : public ::testing::Test {
+ protected:
+  ClassTableInAFolder()
+      : Folder(fs::temp_directory_path() / fs::u8path("итоги-" + std::to_string(std::random_device{}()))) {
+    fs::create_directory(Folder);
+    Put("a.csv", RecordOf("Иванов", 10, 1));
+    Put("b.csv", RecordOf("Петрова", 20, 0));
+  }
+  ~ClassTableInAFolder() override { fs::remove_all(Folder); }
+
+  void Put(const std::string& Name, const std::string& Bytes) const {
+    std::ofstream(Folder / fs::u8path(Name), std::ios::binary) << Bytes;
+  }
+  std::string Bytes(const std::string& Name) const {
+    std::ifstream File(Folder / fs::u8path(Name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  }
+  TClassTableAnswer Make() const { return MakeClassTable(Folder.u8string(), false, drill::TLanguage::Russian); }
+
+  fs::path Folder;
+};
+
+TEST_F(ClassTableInAFolder, IsMadeAnewOverTheOneItWrote) {
+  ASSERT_EQ(Make().ExitCode, 0);
+  Put("c.csv", RecordOf("Сидоров", 30, 0));
+  const TClassTableAnswer Answer = Make();
+  ASSERT_EQ(Answer.ExitCode, 0) << Answer.Said;
+  EXPECT_EQ(Answer.TablePath, (Folder / fs::u8path(ClassTableName)).u8string());
+  EXPECT_EQ(Answer.Said.find("изменён"), std::string::npos) << Answer.Said;
+  EXPECT_EQ(ParseCsv(Bytes(ClassTableName))->size(), 4u);
+  EXPECT_FALSE(fs::exists(Folder / fs::u8path("итоги-класса-2.csv")));
+}
+
+TEST_F(ClassTableInAFolder, GoesBesideATableTheTeacherChanged) {
+  ASSERT_EQ(Make().ExitCode, 0);
+  const std::string Typed = Bytes(ClassTableName) + "\r\nОценки в журнал;5;4\r\n";
+  Put(ClassTableName, Typed);
+  Put("c.csv", RecordOf("Сидоров", 30, 0));
+  for (int Again = 0; Again < 2; ++Again) {
+    const TClassTableAnswer Answer = Make();
+    ASSERT_EQ(Answer.ExitCode, 0) << Answer.Said;
+    const std::string Beside = (Folder / fs::u8path("итоги-класса-2.csv")).u8string();
+    EXPECT_EQ(Answer.TablePath, Beside);
+    EXPECT_EQ(Answer.Said,
+              "Таблица " + Beside + ": 3 сеанса, 3 ученика, с 2026-12-19 08:10:00 по 2026-12-19 08:30:00.\n"
+              "Файл итоги-класса.csv изменён после того, как его записал тренажёр, и оставлен как есть: новая "
+              "таблица записана рядом, в итоги-класса-2.csv.\n");
+    EXPECT_EQ(Bytes(ClassTableName), Typed);
+    EXPECT_EQ(ParseCsv(Bytes("итоги-класса-2.csv"))->size(), 4u);
+    // The tables are not taken for records.
+    EXPECT_EQ(Answer.Said.find("Пропущен"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists(Folder / fs::u8path("итоги-класса-3.csv")));
 }
 
 }  // namespace

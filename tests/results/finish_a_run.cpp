@@ -8,6 +8,7 @@
 // or the line the result screen would show; exits with 0 once the record is written.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -61,7 +62,7 @@ void RestoreAllBlanks() {
 // The set the run plays: the built-in five, or the teacher's file at Path; nothing when that file holds no set.
 std::optional<drill::results::TSetIdentity> UseSet(const std::string& Path) {
   if (Path.empty()) return drill::results::TSetIdentity{drill::Utf8FromWindows1251(drill::Exercises().Topic), "", ""};
-  std::ifstream File(Path, std::ios::binary);
+  std::ifstream File(std::filesystem::u8path(Path), std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
   drill::TExerciseFile Read = drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named);
   if (!Read.Set) return std::nullopt;

@@ -6,7 +6,8 @@ with what it preselects (separators tab, comma and semicolon, the quote ", UTF-8
 Usage: tables_by_double_click.py FINISH_A_RUN PASCAL_DRILL
 Pupils whose names hold commas, semicolons and quotes play a teacher's set whose topic and statements hold them
 too; the program makes the class table; Debian's LibreOffice reads the record and the table with the dialog's
-separators, and every cell, header included, must be the field the program wrote, in its own column.
+separators, and every cell, header included, must be the field the program wrote, in its own column. The teacher
+then saves the table from LibreOffice: the program never writes over it again.
 """
 import csv
 import os
@@ -86,6 +87,30 @@ def same_cells(path, scratch):
     return written
 
 
+def kept_after_a_teachers_save(drill, folder, scratch, env):
+    """A teacher opens the class table in LibreOffice and saves it as CSV: the next table goes beside it."""
+    ods = os.path.join(scratch, "ods", "итоги-класса.ods")
+    done = subprocess.run(["soffice", "--headless", "--norestore", "--convert-to",
+                           "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", folder, ods],
+                          capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, HOME=os.path.join(scratch, "home")))
+    table = os.path.join(folder, "итоги-класса.csv")
+    expect(done.returncode == 0, f"LibreOffice did not save the table: {done.stderr}")
+    with open(table, "rb") as f:
+        saved = f.read()
+    for _ in range(2):
+        done = subprocess.run([drill, "--results", folder], capture_output=True, text=True, env=env, timeout=30)
+        beside = os.path.join(folder, "итоги-класса-2.csv")
+        expect(done.returncode == 0 and done.stdout.startswith(f"Таблица {beside}: 4 сеанса") and
+               "Файл итоги-класса.csv изменён после того, как его записал тренажёр, и оставлен как есть: новая "
+               "таблица записана рядом, в итоги-класса-2.csv.\n" in done.stdout, f"--results said {done.stdout!r}")
+        with open(table, "rb") as f:
+            expect(f.read() == saved, "the table the teacher saved was written over")
+        expect(len(read_csv(beside)) == len(NAMES) + 1, "the table beside is not whole")
+    expect(not os.path.exists(os.path.join(folder, "итоги-класса-3.csv")), "a third table for the same records")
+    print("a table the teacher saved from LibreOffice is kept; the new one goes beside it, and stays there")
+
+
 def main():
     finish, drill = sys.argv[1], sys.argv[2]
     if not shutil.which("soffice"):
@@ -114,6 +139,8 @@ def main():
         expect(sorted(line[3] for line in table[1:]) == sorted("'" + n if n[0] == "=" else n for n in NAMES),
                f"the table's pupils: {[line[3] for line in table[1:]]}")
         print("the class table: every cell in its column with the dialog's separators, header included")
+
+        kept_after_a_teachers_save(drill, folder, scratch, env)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "csv_text.h"
+#include "own_tables.h"
 #include "run_record.h"
 
 namespace drill::results {
@@ -82,7 +83,7 @@ std::size_t Utf8Length(const std::string& Text) {
 
 bool IsRecordName(const std::string& Name) {
   const std::string Csv = ".csv";
-  return Name != ClassTableName && Name.size() > Csv.size() &&
+  return !IsTableOf(ClassTableStem, Name) && Name.size() > Csv.size() &&
          Name.compare(Name.size() - Csv.size(), Csv.size(), Csv) == 0;
 }
 

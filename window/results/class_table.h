@@ -10,6 +10,7 @@
 // so far for the same set in a last column.
 namespace drill::results {
 
+constexpr const char* ClassTableStem = "итоги-класса";
 constexpr const char* ClassTableName = "итоги-класса.csv";
 
 // A file of the folder, by its name (UTF-8, without the folder) and its bytes.
@@ -32,7 +33,7 @@ struct TClassTable {
   std::string From, To;  // "2026-12-19 08:05:09", of the first and the last run's start
 };
 
-// Whether a file of the folder is taken for a record: a .csv that is not the class table itself.
+// Whether a file of the folder is taken for a record: a .csv that is not one of the tables made from them.
 bool IsRecordName(const std::string& Name);
 TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Language);
 // The table as a file a spreadsheet opens.
