@@ -5,9 +5,10 @@ with what it preselects (separators tab, comma and semicolon, the quote ", UTF-8
 
 Usage: tables_by_double_click.py FINISH_A_RUN PASCAL_DRILL
 Pupils whose names hold commas, semicolons and quotes play a teacher's set whose topic and statements hold them
-too; the program makes the class table; Debian's LibreOffice reads the record and the table with the dialog's
-separators, and every cell, header included, must be the field the program wrote, in its own column. The teacher
-then saves the table from LibreOffice: the program never writes over it again.
+too, one of them three times under a name typed three ways; the program makes the class table and the table by
+pupil; Debian's LibreOffice reads the record and both tables with the dialog's separators, and every cell, header
+included, must be the field the program wrote, in its own column. The teacher then saves both tables from
+LibreOffice: the program never writes over them again.
 """
 import csv
 import os
@@ -20,6 +21,9 @@ from results_of_a_class import cells_of, expect, read_csv
 
 EPOCH = 1797667509  # 2026-12-19 08:05:09 UTC
 NAMES = ['Иванов, Пётр; "Петя"', "Сидорова,Анна", "О'Коннор\tАнна", "=1,2;3"]
+# One pupil three times, the name typed each time another way.
+ONE_PUPIL = ["Ёлкин Ёж", "ЕЛКИН  ЕЖ", "елкинёж"]
+RUNS = NAMES + ONE_PUPIL
 SET = """Тема: Ветвления, циклы; "повторение"
 Заданий в сеансе: 2
 
@@ -53,7 +57,7 @@ DIALOG = "CSV:9/44/59,34,76,1,,1049,false,false,false,false,false,,true"
 
 def finish_runs(program, folder, set_file):
     env = dict(os.environ, TZ="UTC")
-    for n, name in enumerate(NAMES):
+    for n, name in enumerate(RUNS):
         done = subprocess.run([program, folder, str(EPOCH + 60 * n), name, set_file], input="go\n",
                               capture_output=True, text=True, env=env, timeout=30)
         expect(done.returncode == 0, f"{name}: the run was not recorded: {done.stdout} {done.stderr}")
@@ -88,27 +92,35 @@ def same_cells(path, scratch):
 
 
 def kept_after_a_teachers_save(drill, folder, scratch, env):
-    """A teacher opens the class table in LibreOffice and saves it as CSV: the next table goes beside it."""
-    ods = os.path.join(scratch, "ods", "итоги-класса.ods")
-    done = subprocess.run(["soffice", "--headless", "--norestore", "--convert-to",
-                           "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", folder, ods],
-                          capture_output=True, text=True, timeout=120,
-                          env=dict(os.environ, HOME=os.path.join(scratch, "home")))
-    table = os.path.join(folder, "итоги-класса.csv")
-    expect(done.returncode == 0, f"LibreOffice did not save the table: {done.stderr}")
-    with open(table, "rb") as f:
-        saved = f.read()
+    """A teacher opens both tables in LibreOffice and saves them as CSV: the next ones go beside them."""
+    saved = {}
+    for stem in ("итоги-класса", "итоги-учеников"):
+        done = subprocess.run(["soffice", "--headless", "--norestore", "--convert-to",
+                               "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", folder,
+                               os.path.join(scratch, "ods", stem + ".ods")],
+                              capture_output=True, text=True, timeout=120,
+                              env=dict(os.environ, HOME=os.path.join(scratch, "home")))
+        expect(done.returncode == 0, f"LibreOffice did not save {stem}: {done.stderr}")
+        with open(os.path.join(folder, stem + ".csv"), "rb") as f:
+            saved[stem] = f.read()
     for _ in range(2):
         done = subprocess.run([drill, "--results", folder], capture_output=True, text=True, env=env, timeout=30)
         beside = os.path.join(folder, "итоги-класса-2.csv")
-        expect(done.returncode == 0 and done.stdout.startswith(f"Таблица {beside}: 4 сеанса") and
-               "Файл итоги-класса.csv изменён после того, как его записал тренажёр, и оставлен как есть: новая "
-               "таблица записана рядом, в итоги-класса-2.csv.\n" in done.stdout, f"--results said {done.stdout!r}")
-        with open(table, "rb") as f:
-            expect(f.read() == saved, "the table the teacher saved was written over")
-        expect(len(read_csv(beside)) == len(NAMES) + 1, "the table beside is not whole")
-    expect(not os.path.exists(os.path.join(folder, "итоги-класса-3.csv")), "a third table for the same records")
-    print("a table the teacher saved from LibreOffice is kept; the new one goes beside it, and stays there")
+        expect(done.returncode == 0 and done.stdout.startswith(
+            f"Таблица {beside}: {len(RUNS)} сеансов, {len(NAMES) + 1} учеников,") and
+               all(f"Файл {stem}.csv изменён после того, как его записал тренажёр, и оставлен как есть: новая "
+                   f"таблица записана рядом, в {stem}-2.csv.\n" in done.stdout for stem in saved) and
+               f"По ученикам: {os.path.join(folder, 'итоги-учеников-2.csv')}.\n" in done.stdout,
+               f"--results said {done.stdout!r}")
+        for stem, bytes_saved in saved.items():
+            with open(os.path.join(folder, stem + ".csv"), "rb") as f:
+                expect(f.read() == bytes_saved, f"{stem}.csv, which the teacher saved, was written over")
+        expect(len(read_csv(beside)) == len(RUNS) + 1, "the table beside is not whole")
+        expect(len(read_csv(os.path.join(folder, "итоги-учеников-2.csv"))) == len(NAMES) + 2,
+               "the table by pupil beside is not whole")
+    expect(not {"итоги-класса-3.csv", "итоги-учеников-3.csv"} & set(os.listdir(folder)),
+           "a third table for the same records")
+    print("tables the teacher saved from LibreOffice are kept; the new ones go beside them, and stay there")
 
 
 def main():
@@ -125,7 +137,7 @@ def main():
         os.makedirs(folder)
         finish_runs(finish, folder, set_file)
         records = sorted(os.listdir(folder))
-        expect(len(records) == len(NAMES), f"records: {records}")
+        expect(len(records) == len(RUNS), f"records: {records}")
         record = same_cells(os.path.join(folder, records[0]), scratch)
         expect(record[1][3] == NAMES[0] and record[1][6] == 'Ветвления, циклы; "повторение"' and
                record[1][15] == 'Найдите большее из a, b; выведите "m":', f"the record's fields: {record[1]}")
@@ -136,9 +148,17 @@ def main():
         done = subprocess.run([drill, "--results", folder], capture_output=True, text=True, env=env, timeout=30)
         expect(done.returncode == 0, f"--results failed: {done.stdout} {done.stderr}")
         table = same_cells(os.path.join(folder, "итоги-класса.csv"), scratch)
-        expect(sorted(line[3] for line in table[1:]) == sorted("'" + n if n[0] == "=" else n for n in NAMES),
+        expect(sorted(line[3] for line in table[1:]) == sorted("'" + n if n[0] == "=" else n for n in RUNS),
                f"the table's pupils: {[line[3] for line in table[1:]]}")
         print("the class table: every cell in its column with the dialog's separators, header included")
+        by_pupil = same_cells(os.path.join(folder, "итоги-учеников.csv"), scratch)
+        expect(by_pupil[0][:2] == ["Ученик", "Учётная запись"] and len(by_pupil) == len(NAMES) + 2,
+               f"the table by pupil: {by_pupil}")
+        rows = {line[0]: line for line in by_pupil[1:]}
+        expect(rows[ONE_PUPIL[-1]][4:10] == ["3", "3", "не засчитано", "50", "не засчитано", "50"] and
+               rows[ONE_PUPIL[-1]][2] == 'Ветвления, циклы; "повторение"', f"one pupil's row: {rows[ONE_PUPIL[-1]]}")
+        expect(set(rows) == set(["'=1,2;3"] + NAMES[:3] + ONE_PUPIL[-1:]), f"the pupils: {list(rows)}")
+        print("the table by pupil: one row a pupil, every cell in its column with the dialog's separators")
 
         kept_after_a_teachers_save(drill, folder, scratch, env)
     finally:

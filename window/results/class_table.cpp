@@ -8,6 +8,7 @@
 
 #include "csv_text.h"
 #include "own_tables.h"
+#include "pupil_table.h"
 #include "run_record.h"
 
 namespace drill::results {
@@ -83,7 +84,7 @@ std::size_t Utf8Length(const std::string& Text) {
 
 bool IsRecordName(const std::string& Name) {
   const std::string Csv = ".csv";
-  return !IsTableOf(ClassTableStem, Name) && Name.size() > Csv.size() &&
+  return !IsTableOf(ClassTableStem, Name) && !IsTableOf(PupilTableStem, Name) && Name.size() > Csv.size() &&
          Name.compare(Name.size() - Csv.size(), Csv.size(), Csv) == 0;
 }
 
@@ -119,7 +120,7 @@ TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Langua
     const auto Key = std::make_pair(Line[PupilColumn], Line[FingerprintColumn] + "\n" + Line[FileColumn]);
     std::string& BestGrade = Best[Key];
     if (RankOf(Line[GradeColumn]) > RankOf(BestGrade)) BestGrade = Line[GradeColumn];
-    Pupils.insert(Line[PupilColumn]);
+    Pupils.insert(PupilKey(Line[PupilColumn]));
     Line.resize(FixedColumns + MostTasks * ColumnsPerTask);
     Line.push_back(BestGrade);
     Table.Lines.push_back(std::move(Line));
@@ -133,20 +134,16 @@ TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Langua
   return Table;
 }
 
-std::string ClassTableText(const TClassTable& Table) {
-  std::string Text(Utf8Bom);
-  for (const std::vector<std::string>& Line : Table.Lines) Text += CsvLine(Line);
-  return Text;
-}
+std::string ClassTableText(const TClassTable& Table) { return CsvFile(Table.Lines); }
 
-std::string ClassTableColumns(const TClassTable& Table) {
+std::string TableColumns(const std::vector<std::vector<std::string>>& Lines) {
   std::vector<std::size_t> Widths;
-  for (const std::vector<std::string>& Line : Table.Lines) {
+  for (const std::vector<std::string>& Line : Lines) {
     Widths.resize(std::max(Widths.size(), Line.size()));
     for (std::size_t I = 0; I < Line.size(); ++I) Widths[I] = std::max(Widths[I], Utf8Length(Line[I]));
   }
   std::string Text;
-  for (const std::vector<std::string>& Line : Table.Lines) {
+  for (const std::vector<std::string>& Line : Lines) {
     std::string Row;
     for (std::size_t I = 0; I < Line.size(); ++I) {
       if (I > 0) Row += "  ";

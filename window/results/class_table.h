@@ -38,7 +38,7 @@ bool IsRecordName(const std::string& Name);
 TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Language);
 // The table as a file a spreadsheet opens.
 std::string ClassTableText(const TClassTable& Table);
-// The table as columns for a terminal, each as wide as its widest field.
-std::string ClassTableColumns(const TClassTable& Table);
+// A table's lines as columns for a terminal, each as wide as its widest field.
+std::string TableColumns(const std::vector<std::vector<std::string>>& Lines);
 
 }  // namespace drill::results

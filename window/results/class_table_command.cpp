@@ -2,7 +2,9 @@
 #include "class_table_command.h"
 
 #include "class_table.h"
+#include "csv_text.h"
 #include "own_tables.h"
+#include "pupil_table.h"
 #include "record_folder.h"
 #include "results_text.h"
 
@@ -14,7 +16,7 @@ std::string PathIn(const std::string& Folder, const std::string& Name) {
   return Folder + (Folder.empty() || Folder.back() == Separator ? "" : std::string(1, Separator)) + Name;
 }
 
-// What is said of a table the teacher changed, which the new one did not replace.
+// What is said of the tables the teacher changed, which the new one did not replace.
 std::string KeptText(const TTablePlace& Place, TLanguage Language) {
   std::string Text;
   for (const std::string& Kept : Place.Kept)
@@ -37,8 +39,9 @@ TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TL
     return Answer;
   }
   const TClassTable Table = ClassTableOf(Files, Language);
+  const std::vector<std::vector<std::string>> Pupils = PupilTableOf(Table);
   if (ColumnsOnly) {
-    Answer.Columns = ClassTableColumns(Table);
+    Answer.Columns = TableColumns(Table.Lines) + "\n" + TableColumns(Pupils);
     Answer.Said = ClassTableSummary(Table, {}, Language);
     return Answer;
   }
@@ -51,10 +54,25 @@ TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TL
     return Answer;
   }
   Own.Wrote(Place.Name, Text);
-  // Without its fingerprint the table is only kept next time, never lost: no reason to fail what was written.
-  WriteOverFile(Folder, FingerprintsName, Own.FingerprintsText());
   Answer.TablePath = PathIn(Folder, Place.Name);
   Answer.Said = ClassTableSummary(Table, Answer.TablePath, Language) + KeptText(Place, Language);
+
+  const std::string PupilText = CsvFile(Pupils);
+  const TTablePlace PupilPlace = Own.PlaceFor(PupilTableStem, PupilText);
+  const std::string PupilPath = PathIn(Folder, PupilPlace.Name);
+  if (WriteOverFile(Folder, PupilPlace.Name, PupilText).Fault == TFolderFault::None) {
+    Own.Wrote(PupilPlace.Name, PupilText);
+    Answer.PupilTablePath = PupilPath;
+    Answer.Said += (Language == TLanguage::Russian ? "По ученикам: " : "By pupil: ") + PupilPath + ".\n" +
+                   KeptText(PupilPlace, Language);
+  } else {
+    Answer.ExitCode = 1;
+    Answer.Said += (Language == TLanguage::Russian ? "Таблицу по ученикам не удалось записать: "
+                                                   : "The table by pupil could not be written: ") +
+                   PupilPath + ".\n";
+  }
+  // Without its fingerprint a table is only kept next time, never lost: no reason to fail what was written.
+  WriteOverFile(Folder, FingerprintsName, Own.FingerprintsText());
   return Answer;
 }
 

@@ -44,6 +44,12 @@ std::string CsvLine(const std::vector<std::string>& Fields) {
   return Line + "\r\n";
 }
 
+std::string CsvFile(const std::vector<std::vector<std::string>>& Lines) {
+  std::string Text(Utf8Bom);
+  for (const std::vector<std::string>& Line : Lines) Text += CsvLine(Line);
+  return Text;
+}
+
 std::optional<std::vector<std::vector<std::string>>> ParseCsv(std::string_view Text) {
   if (Text.substr(0, Utf8Bom.size()) == Utf8Bom) Text.remove_prefix(Utf8Bom.size());
   std::vector<std::vector<std::string>> Lines;

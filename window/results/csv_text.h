@@ -20,6 +20,8 @@ std::string Defused(std::string_view Field);
 std::string CsvField(std::string_view Field);
 // The fields, defused and quoted, and CR LF.
 std::string CsvLine(const std::vector<std::string>& Fields);
+// The byte order mark and every line.
+std::string CsvFile(const std::vector<std::vector<std::string>>& Lines);
 
 // The lines of a CSV text, quotes undone; nothing when a quote is left open. An empty last line is dropped.
 std::optional<std::vector<std::vector<std::string>>> ParseCsv(std::string_view Text);
