@@ -55,30 +55,18 @@ std::string PupilKey(const std::string& Name) {
       Key += static_cast<char>(C - 'A' + 'a');
       continue;
     }
-    if ((C == 0xD0 && (Next == 0x81 || Next == 0xB5)) || (C == 0xD1 && Next == 0x91)) {  // Ё, Е, ё
-      Key += "\xD0\xB5";
-      ++I;
+    if ((C != 0xD0 && C != 0xD1) || (Next & 0xC0) != 0x80) {
+      Key += static_cast<char>(C);
       continue;
     }
-    if (C == 0xD0 && Next >= 0x90 && Next <= 0x9F) {  // А–П
-      Key += '\xD0';
-      Key += static_cast<char>(Next + 0x20);
-      ++I;
-      continue;
-    }
-    if (C == 0xD0 && Next >= 0xA0 && Next <= 0xAF) {  // Р–Я
-      Key += '\xD1';
-      Key += static_cast<char>(Next - 0x20);
-      ++I;
-      continue;
-    }
-    if (C == 0xD0 && Next >= 0x80 && Next <= 0x8F) {  // Ѐ–Џ
-      Key += '\xD1';
-      Key += static_cast<char>(Next + 0x10);
-      ++I;
-      continue;
-    }
-    Key += static_cast<char>(C);
+    // A Cyrillic letter, U+0400 to U+047F: capitals to small ones, «ё» to «е».
+    unsigned Letter = ((C & 0x1Fu) << 6) | (Next & 0x3Fu);
+    if (Letter >= 0x400 && Letter <= 0x40F) Letter += 0x50;
+    else if (Letter >= 0x410 && Letter <= 0x42F) Letter += 0x20;
+    if (Letter == 0x451) Letter = 0x435;
+    Key += static_cast<char>(0xC0 | (Letter >> 6));
+    Key += static_cast<char>(0x80 | (Letter & 0x3F));
+    ++I;
   }
   return Key;
 }
