@@ -69,6 +69,21 @@ TEST(ClassTable, TakesEveryRecordOldestFirstWithTheBestGradeSoFar) {
   EXPECT_EQ(Table.Skipped[3].Why, "запись оборвана посреди поля в кавычках");
 }
 
+TEST(ClassTable, BestGradeIsThatOfTheHighestPercentageOnAnyScaleForOnePupilHoweverTyped) {
+  std::vector<TRecordFile> Files;
+  for (const TMadeUpRun& Run : std::vector<TMadeUpRun>{
+           {"Иванов Пётр", 10, 2, "AAAA0001", 4, "pupil", true, "set.txt", "3"},
+           {"ИВАНОВ  ПЁТР", 20, 0, "AAAA0001", 4, "pupil", true, "set.txt", "5"},
+           {"иванов петр", 30, 1, "AAAA0001", 4, "pupil", true, "set.txt", "4"},
+           {"Иванов Пётр", 40, 0, "AAAA0001", 4, "pupil", false},
+       })
+    Files.push_back({std::to_string(Run.Minute) + ".csv", RecordOf(Run)});
+  const TClassTable Table = ClassTableOf(Files, drill::TLanguage::Russian);
+  EXPECT_EQ(Column(Table, GradeColumn), (std::vector<std::string>{"3", "5", "4", ""}));
+  EXPECT_EQ(Column(Table, Table.Lines.front().size() - 1), (std::vector<std::string>{"3", "5", "5", "5"}));
+  EXPECT_EQ(Table.Pupils, 1);
+}
+
 TEST(ClassTable, ReadsBackAsTheSameTable) {
   const TClassTable Table =
       ClassTableOf({{"a.csv", RecordOf({"=cmd|' /C calc'!A0", 1, 0})}, {"b.csv", RecordOf({"О\"Коннор", 2, 1})}},

@@ -16,7 +16,7 @@ std::string RecordOf(const TMadeUpRun& Run) {
   Facts.Tasks = Run.Tasks;
   Facts.Errors = Run.Errors;
   Facts.Percent = 100 - Run.Errors * 100 / Run.Tasks;
-  Facts.Grade = drill::GradeFor(Facts.Percent);
+  Facts.Grade = Run.Grade.empty() ? drill::GradeFor(Facts.Percent) : Run.Grade;
   for (int Task = 1; Task <= (Run.Finished ? Run.Tasks : 1); ++Task)
     Facts.Done.push_back({Task, drill::Windows1251FromUtf8("Найдите x."),
                           Task <= Run.Errors ? drill::TTaskOutcome::GivenUp : drill::TTaskOutcome::Solved, 10 * Task});

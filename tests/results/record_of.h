@@ -15,6 +15,7 @@ struct TMadeUpRun {
   std::string Login = "pupil";
   bool Finished = true;  // false: left after its first task
   std::string File = "set.txt";
+  std::string Grade = "";  // a grade of the set's own scale; empty: the drill's own for the percentage
 };
 
 std::string RecordOf(const TMadeUpRun& Run);

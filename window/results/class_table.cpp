@@ -20,13 +20,6 @@ std::string Say(TLanguage Language, const std::string& Russian, const std::strin
 
 constexpr const char* BestGradeColumn = "Лучшая оценка по этим заданиям";
 
-// Better grades rank higher; a run without a result has none.
-int RankOf(const std::string& Grade) {
-  if (Grade == NotCounted) return 1;
-  if (Grade.size() == 1 && Grade[0] >= '6' && Grade[0] <= '9') return 2 + (Grade[0] - '6');
-  return 0;
-}
-
 struct TRun {
   std::string Name;
   std::vector<std::string> Fields;
@@ -82,6 +75,14 @@ std::size_t Utf8Length(const std::string& Text) {
 
 }  // namespace
 
+std::optional<int> FinishedPercent(const std::vector<std::string>& Run) {
+  const std::string& Percent = Run[PercentColumn];
+  if (Run[StateColumn] != Finished || Percent.empty() || Percent.size() > 3 ||
+      !std::all_of(Percent.begin(), Percent.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    return std::nullopt;
+  return std::stoi(Percent);
+}
+
 bool IsRecordName(const std::string& Name) {
   const std::string Csv = ".csv";
   return !IsTableOf(ClassTableStem, Name) && !IsTableOf(PupilTableStem, Name) && Name.size() > Csv.size() &&
@@ -113,14 +114,19 @@ TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Langua
   std::vector<std::string> Header = RecordHeader(static_cast<int>(MostTasks));
   Header.push_back(BestGradeColumn);
   Table.Lines.push_back(std::move(Header));
-  std::map<std::pair<std::string, std::string>, std::string> Best;  // by pupil and set
+  // By pupil and set: the highest percentage so far and its grade, which ranks the grades of any scale alike.
+  std::map<std::pair<std::string, std::string>, std::pair<int, std::string>> Best;
   std::set<std::string> Pupils;
   for (TRun& Run : Runs) {
     std::vector<std::string> Line = std::move(Run.Fields);
-    const auto Key = std::make_pair(Line[PupilColumn], Line[FingerprintColumn] + "\n" + Line[FileColumn]);
-    std::string& BestGrade = Best[Key];
-    if (RankOf(Line[GradeColumn]) > RankOf(BestGrade)) BestGrade = Line[GradeColumn];
-    Pupils.insert(PupilKey(Line[PupilColumn]));
+    const std::string Pupil = PupilKey(Line[PupilColumn]);
+    auto& [BestPercent, BestGrade] =
+        Best.try_emplace({Pupil, Line[FingerprintColumn] + "\n" + Line[FileColumn]}, -1, "").first->second;
+    if (const std::optional<int> Percent = FinishedPercent(Line); Percent && *Percent > BestPercent) {
+      BestPercent = *Percent;
+      BestGrade = Line[GradeColumn];
+    }
+    Pupils.insert(Pupil);
     Line.resize(FixedColumns + MostTasks * ColumnsPerTask);
     Line.push_back(BestGrade);
     Table.Lines.push_back(std::move(Line));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "language.h"
 
 // The class table: every record of a folder in one table, a line a run, oldest first, with the pupil's best grade
-// so far for the same set in a last column.
+// so far for the same set in a last column: the grade of the finished run with the highest percentage.
 namespace drill::results {
 
 constexpr const char* ClassTableStem = "итоги-класса";
@@ -33,6 +34,8 @@ struct TClassTable {
   std::string From, To;  // "2026-12-19 08:05:09", of the first and the last run's start
 };
 
+// The percentage of a finished run, given its fields; nothing for a run not finished.
+std::optional<int> FinishedPercent(const std::vector<std::string>& Run);
 // Whether a file of the folder is taken for a record: a .csv that is not one of the tables made from them.
 bool IsRecordName(const std::string& Name);
 TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Language);

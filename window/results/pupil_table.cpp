@@ -21,18 +21,6 @@ struct TPupilRow {
   std::string LastDate;
 };
 
-int PercentOf(const std::vector<std::string>& Run) {
-  int Percent = 0;
-  for (const char C : Run[PercentColumn]) Percent = Percent * 10 + (C - '0');
-  return Percent;
-}
-
-bool IsFinished(const std::vector<std::string>& Run) {
-  const std::string& Percent = Run[PercentColumn];
-  return Run[StateColumn] == Finished && !Percent.empty() && Percent.size() <= 3 &&
-         std::all_of(Percent.begin(), Percent.end(), [](char C) { return C >= '0' && C <= '9'; });
-}
-
 std::string Joined(const std::vector<std::string>& Texts) {
   std::string Text;
   for (const std::string& Each : Texts) Text += (Text.empty() ? "" : ", ") + Each;
@@ -86,9 +74,10 @@ std::vector<std::vector<std::string>> PupilTableOf(const TClassTable& Table) {
       Row.Logins.push_back(Run[LoginColumn]);
     ++Row.Runs;
     Row.LastDate = Run[DateColumn];
-    if (!IsFinished(Run)) continue;
+    const std::optional<int> Percent = FinishedPercent(Run);
+    if (!Percent) continue;
     ++Row.Finished;
-    if (!Row.Best || PercentOf(Run) > PercentOf(*Row.Best)) Row.Best = &Run;
+    if (!Row.Best || *Percent > *FinishedPercent(*Row.Best)) Row.Best = &Run;
     Row.LastFinished = &Run;
   }
   std::vector<std::vector<std::string>> Lines = {
