@@ -64,7 +64,8 @@ def finish_runs(program, folder, set_file):
 
 
 def in_libreoffice(path, scratch):
-    """The cells of the first sheet, each as its type and text, as LibreOffice reads the file with the dialog's preselection."""
+    """The cells of the first sheet, each as its type and text, as LibreOffice reads the file with the dialog's
+    preselection."""
     out = os.path.join(scratch, "ods")
     done = subprocess.run(["soffice", "--headless", "--norestore", "--convert-to", "ods", "--infilter=" + DIALOG,
                            "--outdir", out, path], capture_output=True, text=True, timeout=120,
