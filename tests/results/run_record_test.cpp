@@ -26,10 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
     EveryStart, DefusedField,
     ::testing::Values(TCase{"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
                       TCase{"+79161234567", "'+79161234567"}, TCase{"-Петров", "'-Петров"},
-                      TCase{"@SUM(A1:A9)", "'@SUM(A1:A9)"}, TCase{"\t=1", "'\t=1"}, TCase{"-50", "-50"},
+                      TCase{"@SUM(A1:A9)", "'@SUM(A1:A9)"}, TCase{"\t=1", "\"'\t=1\""}, TCase{"-50", "-50"},
                       TCase{"-", "'-"}, TCase{"Иванов Пётр", "Иванов Пётр"}, TCase{"a=b", "a=b"}, TCase{"", ""},
                       TCase{"Иванов; Пётр", "\"Иванов; Пётр\""}, TCase{"О\"Коннор", "\"О\"\"Коннор\""},
-                      TCase{" с пробелом", "\" с пробелом\""}, TCase{"строка\nещё", "\"строка\nещё\""}));
+                      TCase{" с пробелом", "\" с пробелом\""}, TCase{"строка\nещё", "\"строка\nещё\""},
+                      TCase{"Иванов, Пётр", "\"Иванов, Пётр\""}, TCase{"a\tb", "\"a\tb\""}));
 
 TEST(Csv, ReadsBackWhatItWrote) {
   const std::vector<std::string> Fields = {"a;b", "c\"d", "", " e ", "строка\r\nещё", "'=1"};
