@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
   drill::UseRandomSource(Draws);
   TForm1 Form1;
   // Given up a second after the result is on screen, long after its picture is taken.
-  const std::string Missing = "/srv/итоги";
+  const std::string Missing = "/srv/нет такой папки/итоги";
   Form1.KeepResults({Missing, drill::results::RecordFolderAt(Missing), {"Тема", "", ""}},
                     drill::results::WhoRunsThis(),
                     {std::chrono::milliseconds(100), std::chrono::milliseconds(1000), std::chrono::milliseconds(3000)});

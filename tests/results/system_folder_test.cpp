@@ -66,9 +66,22 @@ TEST_F(SystemFolder, WritesTheRecordAndNothingElse) {
 
 TEST_F(SystemFolder, SaysWhatIsWrongWithTheFolder) {
   const std::string Base = ScratchFolder();
-  EXPECT_EQ(WriteInto(Base + "/нет такой"), TFolderFault::NoFolder);
+  EXPECT_EQ(WriteInto(Base + "/нет такой/и этой"), TFolderFault::NoFolderAbove);
+  EXPECT_FALSE(std::filesystem::exists(Base + "/нет такой"));
   std::ofstream(Base + "/файл") << "x";
   EXPECT_EQ(WriteInto(Base + "/файл"), TFolderFault::NotAFolder);
+  EXPECT_EQ(WriteInto(Base + "/файл/итоги"), TFolderFault::NotAFolder);
+}
+
+TEST_F(SystemFolder, MakesTheMissingFolderInTheOneAboveIt) {
+  const std::string Folder = ScratchFolder() + "/итоги 7 Б";
+  const TWriteOutcome Outcome = WriteRecordOnce(*RecordFolderAt(Folder), "stem", "bytes");
+  EXPECT_EQ(Outcome.Error.Fault, TFolderFault::None);
+  std::vector<TRecordFile> Files;
+  ASSERT_EQ(ReadFolder(Folder, Files).Fault, TFolderFault::None);
+  ASSERT_EQ(Files.size(), 1u);
+  EXPECT_EQ(Files[0].Name, "stem.csv");
+  EXPECT_EQ(Files[0].Bytes, "bytes");
 }
 
 TEST_F(SystemFolder, AFolderTheAccountMayNotWriteIn) {

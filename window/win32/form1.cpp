@@ -457,15 +457,17 @@ void TForm1::CloseResults() {
 }
 
 void TForm1::ShowWhetherSaved() {
-  const std::string Line = Results ? Results->NotSaved() : std::string();
+  const std::string Line = Results ? Results->ScreenLine() : std::string();
   // A record of a run closed before its result fails with the window gone.
   if (Line.empty() || !drill::RunFacts().Finished) return;
-  SetWindowTextW(NotSaved, WideFromUtf8(Line.c_str()).c_str());
+  const std::wstring Text = WideFromUtf8(Line.c_str());
+  if (HasVisibleStyle(NotSaved) && TextOf(NotSaved) == Text) return;
+  // The line changes once more when a folder given up for no answer answers after all.
+  SetWindowTextW(NotSaved, Text.c_str());
   FitNotSaved();
-  const bool Appears = !HasVisibleStyle(NotSaved);
   ShowWindow(NotSaved, SW_SHOWNA);
   UpdateScrollBars();
-  if (Appears) AnnounceLabel(NotSaved);
+  AnnounceLabel(NotSaved);
 }
 
 void TForm1::FitNotSaved() {
