@@ -6,6 +6,9 @@
 namespace drill::results {
 namespace {
 
+// Not in every SDK's headers.
+constexpr DWORD DiskQuotaExceeded = 1295;
+
 TFolderFault FaultOf(DWORD Error) {
   switch (Error) {
     case ERROR_SUCCESS: return TFolderFault::None;
@@ -31,7 +34,7 @@ TFolderFault FaultOf(DWORD Error) {
     case ERROR_FILE_READ_ONLY: return TFolderFault::ReadOnly;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return TFolderFault::DiskFull;
+    case DiskQuotaExceeded: return TFolderFault::DiskFull;
     // A share whose server is gone, slow or unreachable, a drive that is not ready, a disk that fails.
     case ERROR_NOT_READY:
     case ERROR_BAD_NETPATH:
