@@ -98,20 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TFailure{TFolderFault::NoFolderAbove,
                  "Результат не сохранён: нет папки «/srv», в которой создаётся папка «итоги»."},
-        TFailure{TFolderFault::NotAFolder, "Результат не сохранён: «/srv/итоги» — не папка, а файл."},
+        TFailure{TFolderFault::NotAFolder, "Результат не сохранён: «/srv/итоги» — не папка."},
         TFailure{TFolderFault::NoPermission, "Результат не сохранён: нет права записи в папку «/srv/итоги»."},
         TFailure{TFolderFault::ReadOnly, "Результат не сохранён: папка «/srv/итоги» открыта только для чтения."},
         TFailure{TFolderFault::DiskFull, "Результат не сохранён: нет места на диске с папкой «/srv/итоги»."},
-        TFailure{TFolderFault::NotAvailable,
-                 "Результат не сохранён: папка «/srv/итоги» не отвечает или недоступна (сервер, сеть или диск)."},
+        TFailure{TFolderFault::NotAvailable, "Результат не сохранён: папка «/srv/итоги» не отвечает или недоступна."},
         TFailure{TFolderFault::NameTooLong, "Результат не сохранён: путь к папке «/srv/итоги» слишком длинный."},
         TFailure{TFolderFault::BadName, "Результат не сохранён: папка «/srv/итоги» не принимает такое имя файла."},
         TFailure{TFolderFault::Busy, "Результат не сохранён: файл в папке «/srv/итоги» занят другой программой."},
-        TFailure{TFolderFault::NoResources, "Результат не сохранён: компьютеру не хватило памяти или открытых "
-                                            "файлов, чтобы писать в папку «/srv/итоги»."},
+        TFailure{TFolderFault::NoResources,
+                 "Результат не сохранён: не хватило памяти компьютера для записи в папку «/srv/итоги»."},
         TFailure{TFolderFault::Unsupported,
-                 "Результат не сохранён: папка «/srv/итоги» не умеет того, что нужно для записи (переименовать "
-                 "файл, не заменяя другой)."},
+                 "Результат не сохранён: папка «/srv/итоги» не поддерживает нужных для записи действий с файлами."},
         TFailure{TFolderFault::Other, "Результат не сохранён: система не дала записать файл в папку «/srv/итоги»."}));
 
 TEST_F(ResultsDoor, AShareThatHangsIsSaidToGiveNoAnswerThenToHaveSavedOnceItAnswers) {

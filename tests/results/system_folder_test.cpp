@@ -70,7 +70,7 @@ TEST_F(SystemFolder, SaysWhatIsWrongWithTheFolder) {
   EXPECT_FALSE(std::filesystem::exists(Base + "/нет такой"));
   std::ofstream(Base + "/файл") << "x";
   EXPECT_EQ(WriteInto(Base + "/файл"), TFolderFault::NotAFolder);
-  EXPECT_EQ(WriteInto(Base + "/файл/итоги"), TFolderFault::NotAFolder);
+  EXPECT_EQ(WriteInto(Base + "/файл/итоги"), TFolderFault::NoFolderAbove);
 }
 
 TEST_F(SystemFolder, MakesTheMissingFolderInTheOneAboveIt) {

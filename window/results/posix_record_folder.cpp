@@ -30,7 +30,7 @@ class TPosixFolder final : public TRecordFolder {
   TFolderError CreateNew(const std::string& Name, std::string_view Bytes) override {
     const std::string Path = PathOf(Name);
     const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (Descriptor < 0) return FolderErrorOfErrno(errno);
+    if (Descriptor < 0) return WhereNotAFolder(FolderErrorOfErrno(errno));
     TFolderError Error = WriteAll(Descriptor, Bytes);
     // A full disk may only tell at the flush or the close.
     if (Error.Fault == TFolderFault::None && ::fsync(Descriptor) != 0 && errno != EINVAL)
@@ -62,7 +62,7 @@ class TPosixFolder final : public TRecordFolder {
     // Rights as the umask and the folder above give them, as for any folder the account makes.
     if (::mkdir(Folder.c_str(), 0777) == 0) return {};
     if (errno == ENOENT) return {TFolderFault::NoFolderAbove, ENOENT};
-    if (errno != EEXIST) return FolderErrorOfErrno(errno);
+    if (errno != EEXIST) return WhereNotAFolder(FolderErrorOfErrno(errno));
     struct stat Status {};
     if (::stat(Folder.c_str(), &Status) != 0) return FolderErrorOfErrno(errno);
     return S_ISDIR(Status.st_mode) ? TFolderError{} : TFolderError{TFolderFault::NotAFolder, ENOTDIR};
@@ -70,6 +70,15 @@ class TPosixFolder final : public TRecordFolder {
 
  private:
   std::string PathOf(const std::string& Name) const { return Folder + "/" + Name; }
+
+  // ENOTDIR says that some folder on the path is a file: the results folder itself, or one above it, which is then
+  // as missing as a folder that is not there.
+  TFolderError WhereNotAFolder(TFolderError Error) const {
+    struct stat Status {};
+    if (Error.Fault == TFolderFault::NotAFolder && ::stat(Folder.c_str(), &Status) != 0)
+      Error.Fault = TFolderFault::NoFolderAbove;
+    return Error;
+  }
 
   std::string Folder;
 };

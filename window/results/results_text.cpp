@@ -41,7 +41,7 @@ std::string WhyText(const TFolderError& Error, const std::string& Folder, TLangu
       return Say(L, "нет папки «" + Above + "», в которой создаётся папка «" + Name + "»",
                  "there is no folder '" + Above + "' to make the folder '" + Name + "' in");
     }
-    case TFolderFault::NotAFolder: return Say(L, Ru + " — не папка, а файл", En + " is a file, not a folder");
+    case TFolderFault::NotAFolder: return Say(L, Ru + " — не папка", En + " is not a folder");
     case TFolderFault::NoPermission: return Say(L, "нет права записи в папку " + Ru, "no permission to write in " + En);
     case TFolderFault::ReadOnly:
       return Say(L, "папка " + Ru + " открыта только для чтения", "the folder " + En + " is read-only");
@@ -49,8 +49,8 @@ std::string WhyText(const TFolderError& Error, const std::string& Folder, TLangu
       return Say(L, "нет места на диске с папкой " + Ru, "there is no room left on the disk of " + En);
     case TFolderFault::NoAnswer: return Say(L, "папка " + Ru + " не отвечает", "the folder " + En + " does not answer");
     case TFolderFault::NotAvailable:
-      return Say(L, "папка " + Ru + " не отвечает или недоступна (сервер, сеть или диск)",
-                 "the folder " + En + " does not answer or is not available (the server, the network or the disk)");
+      return Say(L, "папка " + Ru + " не отвечает или недоступна",
+                 "the folder " + En + " does not answer or is not available");
     case TFolderFault::NameTooLong:
       return Say(L, "путь к папке " + Ru + " слишком длинный", "the path of " + En + " is too long");
     case TFolderFault::BadName:
@@ -60,11 +60,11 @@ std::string WhyText(const TFolderError& Error, const std::string& Folder, TLangu
     case TFolderFault::Busy:
       return Say(L, "файл в папке " + Ru + " занят другой программой", "another program holds a file in " + En);
     case TFolderFault::NoResources:
-      return Say(L, "компьютеру не хватило памяти или открытых файлов, чтобы писать в папку " + Ru,
-                 "the computer ran out of memory or open files to write in " + En);
+      return Say(L, "не хватило памяти компьютера для записи в папку " + Ru,
+                 "the computer ran out of memory to write in " + En);
     case TFolderFault::Unsupported:
-      return Say(L, "папка " + Ru + " не умеет того, что нужно для записи (переименовать файл, не заменяя другой)",
-                 "the folder " + En + " cannot do what writing needs (renaming a file without replacing another)");
+      return Say(L, "папка " + Ru + " не поддерживает нужных для записи действий с файлами",
+                 "the folder " + En + " does not support what writing a file needs");
     case TFolderFault::None:
     case TFolderFault::Other: break;
   }
