@@ -34,10 +34,9 @@ struct TRecordWriter::TState {
   TWriteOutcome Outcome;
   std::function<void()> Done;
 
-  // The writing thread's outcome.
+  // The writing thread's outcome, which it gives once: late where the watch gave the write up before.
   void Report(const TWriteOutcome& What) {
     std::lock_guard<std::mutex> Lock(Mutex);
-    if (Reported && !GivenUp) return;
     Outcome = What;
     Outcome.Late = GivenUp;
     Tell();
@@ -58,7 +57,6 @@ struct TRecordWriter::TState {
     Changed.notify_all();
   }
 };
-
 
 TWriteOutcome WriteRecordOnce(TRecordFolder& Folder, const std::string& Stem, const std::string& Bytes) {
   std::string Temporary;
