@@ -70,8 +70,8 @@ TEST_P(FolderAbove, IsNamedByItsFullPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Linux, FolderAbove,
-    ::testing::Values(TAbove{"/home/учитель/7 Б/итоги",
-                             "Результат не сохранён: нет папки «/home/учитель/7 Б», в которой создаётся папка «итоги»."},
+    ::testing::Values(TAbove{"/home/учитель/7 Б/итоги", "Результат не сохранён: нет папки «/home/учитель/7 Б», в "
+                                                       "которой создаётся папка «итоги»."},
                       TAbove{"/итоги", "Результат не сохранён: нет папки «/», в которой создаётся папка «итоги»."}));
 
 }  // namespace

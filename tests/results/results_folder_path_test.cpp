@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TPath{"\\\\сервер\\класс\\7\\exercises.txt", "\\итоги", "C:\\", "\\\\сервер\\класс\\итоги"},
                       TPath{"D:/Класс/exercises.txt", "итоги", "C:\\", "D:\\Класс\\итоги"},
                       TPath{"D:\\Класс\\exercises.txt", "..\\.\\итоги", "C:\\", "D:\\итоги"},
-                      TPath{"exercises.txt", "итоги", "C:\\Program Files\\Тренажёр", "C:\\Program Files\\Тренажёр\\итоги"},
+                      TPath{"exercises.txt", "итоги", "C:\\Program Files\\Тренажёр",
+                            "C:\\Program Files\\Тренажёр\\итоги"},
                       TPath{"exercises.txt", ".\\итоги", "\\\\сервер\\класс", "\\\\сервер\\класс\\итоги"},
                       TPath{"\\уроки\\exercises.txt", "итоги", "E:\\Учитель", "E:\\уроки\\итоги"}));
 

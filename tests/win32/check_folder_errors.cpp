@@ -56,7 +56,8 @@ void CheckTheWords() {
   const std::string Folder = "\\\\сервер\\итоги\\класс";
   for (DWORD Error = 1; Error < 16000; ++Error) {
     const TFolderError Fault = FolderErrorOfWindowsError(Error, false);
-    for (const std::string& Line : {NotSavedLine(Fault, Folder), ClassTableFailure(Fault, Folder, drill::TLanguage::English)})
+    for (const std::string& Line :
+         {NotSavedLine(Fault, Folder), ClassTableFailure(Fault, Folder, drill::TLanguage::English)})
       if (HasDigit(Line) || Line.find("\\\\сервер\\итоги") == std::string::npos) {
         Expect(false, Code(Error) + " is said as " + Line);
         break;

@@ -83,7 +83,8 @@ TEST_F(ResultsWindow, TheLineComesUnderTheThreeOfTheResult) {
   Folder->FailWith(TFolderFault::DiskFull);
   ReachTheResult();
   ASSERT_TRUE(QTest::qWaitFor([&] { return NotSaved->isVisible(); }, 5000));
-  EXPECT_EQ(NotSaved->text(), QString::fromUtf8("Результат не сохранён: нет места на диске с папкой «/srv/итоги 7 Б»."));
+  EXPECT_EQ(NotSaved->text(),
+            QString::fromUtf8("Результат не сохранён: нет места на диске с папкой «/srv/итоги 7 Б»."));
   EXPECT_EQ(Label2->text(), QString::fromUtf8("Всего заданий  2"));
   EXPECT_EQ(Label3->text(), QString::fromUtf8("Всего ошибок   2"));
   EXPECT_EQ(NotSaved->x(), Label4->x());

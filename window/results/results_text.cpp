@@ -56,7 +56,8 @@ std::string WhyText(const TFolderError& Error, const std::string& Folder, TLangu
     case TFolderFault::BadName:
       return Say(L, "папка " + Ru + " не принимает такое имя файла", "the folder " + En + " refuses the file's name");
     case TFolderFault::Exists:
-      return Say(L, "в папке " + Ru + " заняты все имена для этой записи", "every name for this record is taken in " + En);
+      return Say(L, "в папке " + Ru + " заняты все имена для этой записи",
+                 "every name for this record is taken in " + En);
     case TFolderFault::Busy:
       return Say(L, "файл в папке " + Ru + " занят другой программой", "another program holds a file in " + En);
     case TFolderFault::NoResources:

@@ -16,7 +16,8 @@ bool IsFolder(const std::wstring& Path) {
 bool Exists(const std::wstring& Path) { return GetFileAttributesW(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 TFolderError ErrorOf(DWORD Error, const std::wstring& Folder) {
-  return Error == ERROR_SUCCESS ? TFolderError{} : FolderErrorOfWindowsError(Error, Exists(Folder) && !IsFolder(Folder));
+  if (Error == ERROR_SUCCESS) return {};
+  return FolderErrorOfWindowsError(Error, Exists(Folder) && !IsFolder(Folder));
 }
 
 class TWindowsFolder final : public TRecordFolder {

@@ -444,11 +444,11 @@ void TForm1::Scroll(int Bar, WPARAM Request) {
   InvalidateRect(Window, nullptr, TRUE);
 }
 
-void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who) {
+void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry) {
   // The writer's thread tells the window, which asks for the outcome on its own thread.
   const HWND Form = Window;
-  Results = std::make_unique<drill::results::TResultsDoor>(std::move(Place), std::move(Who),
-                                                           [Form] { PostMessageW(Form, ResultsWritten, 0, 0); });
+  Results = std::make_unique<drill::results::TResultsDoor>(
+      std::move(Place), std::move(Who), [Form] { PostMessageW(Form, ResultsWritten, 0, 0); }, Retry);
   Results->SetAskedName(drill::PupilName());
 }
 
