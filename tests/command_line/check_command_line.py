@@ -102,13 +102,13 @@ def main():
     with open(bad, "w", encoding="utf-8") as f:
         f.write("Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n")
     expect(["--check", bad], RUSSIAN, 1, lambda out: out == (
-        f"{bad}, строка 5, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, сколько "
-        "нужно для отступа).\n"
+        f"{bad}, строка 5, позиция 1 (задание 1, строка 2 программы «x:=1;»): знак табуляции: замените его пробелами "
+        "(в программе — столькими, сколько нужно для отступа).\n"
         f"{bad}: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите строку "
         "«Заданий в сеансе: 1».\n"), [])
     # Several files at once, each reported in turn; one faulty file makes the exit code 1.
     expect(["--check", branching, bad], RUSSIAN, 1, lambda out: out.startswith(
-        f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n{bad}, строка 5, позиция 1: "),
+        f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n{bad}, строка 5, позиция 1 "),
         [])
     # Exactly as large as a file may be, read from the disk; one byte more is refused by its size.
     largest = os.path.join(scratch, "largest.txt")

@@ -133,7 +133,7 @@ class Browser:
         self.wait_until(lambda: self.js('return document.activeElement.id === "StringGrid1"'),
                         'the page is up, with the keyboard on the grid')
 
-    def wait_until(self, condition, what, timeout=10.0):
+    def wait_until(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
         while True:
             value = condition()

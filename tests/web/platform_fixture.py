@@ -26,6 +26,8 @@ SET = 'Тема: Паскаль: ветвления\nЗаданий в сеан�
     f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\nBEGIN\n'
     f'readln(a);\nif a>{n} then writeln(a)\nEND.\n' for n in range(1, 5))
 FAULTY = 'Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n'
+# The same exercises, two tasks a run, on the school's five-point scale.
+SCALE = SET.replace('Заданий в сеансе: 3\n', 'Заданий в сеансе: 2\nОценки: 5 от 90, 4 от 75, 3 от 50, иначе 2\n')
 
 
 def make_package(version, archive, exercises=None):
@@ -46,7 +48,7 @@ def make_package(version, archive, exercises=None):
 
 class PlatformTest(PageTest):
     """A folder with the platform, and each package unpacked under its name: pkg12, pkg2004, and the same with
-    the teacher's set (-set) or the faulty one (-faulty)."""
+    the teacher's set (-set), the set on a school's scale (-scale) or the faulty one (-faulty)."""
 
     @classmethod
     def setUpClass(cls):
@@ -59,7 +61,7 @@ class PlatformTest(PageTest):
         with open(os.path.join(cls.folder, 'left.html'), 'w') as f:
             f.write('<!DOCTYPE html><title>left</title><link rel="icon" href="data:,">')
         for version in VERSIONS:
-            for suffix, exercises in (('', None), ('-set', SET), ('-faulty', FAULTY)):
+            for suffix, exercises in (('', None), ('-set', SET), ('-scale', SCALE), ('-faulty', FAULTY)):
                 name = 'pkg' + version.replace('.', '') + suffix
                 archive = os.path.join(cls.folder, name + '.zip')
                 make_package(version, archive, exercises)

@@ -35,9 +35,10 @@ class PlatformRun(PlatformTest):
             typed += answer
         return typed
 
-    def play(self, outcomes, started, esc_in_last_pause=False):
+    def play(self, outcomes, started, esc_in_last_pause=False, pause_keys=''):
         """The tasks solved (True) or given up; what the pupil saw and did in each, and at most how long each took:
-        from the platform's page opened, or the last verdict, to the task's verdict."""
+        from the platform's page opened, or the last verdict, to the task's verdict. In each pause, pause_keys are
+        typed, then the answer of the current cell once more."""
         tasks = []
         since = started
         for number, solved in enumerate(outcomes):
@@ -46,6 +47,9 @@ class PlatformRun(PlatformTest):
             self.wait_for_text('Label5', CORRECT if solved else WRONG)
             tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - since))
             since = time.time()
+            if pause_keys:
+                for key in pause_keys + self.answer(*self.current()):
+                    self.browser.type(key)
             if esc_in_last_pause and number == len(outcomes) - 1:
                 self.browser.key('Escape')
             if number < len(outcomes) - 1:
@@ -108,8 +112,7 @@ class PlatformRun(PlatformTest):
             self.assertTrue(started - 1 <= when <= ended, 'the task was shown at %s' % got)
         self.assertEqual(len({by_index[n]['id'] for n in by_index}), len(tasks), 'an identifier came twice')
 
-    def expected_result(self, percent, session_time):
-        passed = 'passed' if percent >= 65 else 'failed'
+    def expected_result(self, percent, session_time, passed):
         if self.version == '1.2':
             return [('cmi.core.score.raw', str(percent)), ('cmi.core.score.min', '0'),
                     ('cmi.core.score.max', '100'), ('cmi.core.lesson_status', passed),
@@ -133,19 +136,22 @@ class PlatformRun(PlatformTest):
 
 class WholeRuns(PlatformRun):
     # Version, how the platform shows the page, the package, the tasks solved or given up, an Esc pressed again in
-    # the last pause, the percentage and what the result screen says.
+    # the last pause, the percentage, what the result screen says and whether the platform is told it passed: from
+    # 65 % on the drill's table, above the lowest grade on a school's scale (50 % is a 3 there).
     RUNS = [
-        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE),
-        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9'),
-        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6'),
-        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6'),
-        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9'),
-        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE),
-        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE),
+        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE, 'failed'),
+        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-scale', [True, False], False, 50, 'Ваша оценка 3', 'passed'),
+        ('2004', 'window', 'pkg2004-scale', [False, False], False, 0, 'Ваша оценка 2', 'failed'),
     ]
 
     def test_every_value_of_a_whole_run_reaches_the_platform(self):
-        for version, mode, package, outcomes, esc_again, percent, says in self.RUNS:
+        for version, mode, package, outcomes, esc_again, percent, says, passed in self.RUNS:
             with self.subTest(version=version, mode=mode, package=package, outcomes=outcomes):
                 started = time.time()
                 self.enter(version, package, mode, draws='0')
@@ -167,8 +173,8 @@ class WholeRuns(PlatformRun):
                 self.assertEqual(values[0], (status, 'incomplete'))
                 self.check_interactions(values, tasks, started, ended)
                 session_time = values[-1][1]
-                self.assertEqual(values[-len(self.expected_result(percent, '')):],
-                                 self.expected_result(percent, session_time))
+                self.assertEqual(values[-len(self.expected_result(percent, '', passed)):],
+                                 self.expected_result(percent, session_time, passed))
                 self.assertLessEqual(seconds_of(version, session_time), ended - started)
                 # The session holds every task and the one-second pause after each but the last.
                 latencies = [seconds_of(version, value) for element, value in values if element.endswith('.latency')]
@@ -203,6 +209,21 @@ class LeftInTheMiddle(PlatformRun):
                 self.assertRegex(elements[-1], r'session_time$')
                 self.assertLessEqual(seconds_of(version, values[-1][1]), time.time() - started)
                 self.assertEqual(self.top.problems(), [])
+
+
+class KeysInThePause(PlatformRun):
+    def test_keys_typed_in_the_pause_are_not_in_the_tasks_response(self):
+        for version, mode, package in (('2004', 'frame', 'pkg2004'), ('1.2', 'window', 'pkg12')):
+            with self.subTest(version=version, mode=mode):
+                started = time.time()
+                self.enter(version, package, mode, draws='0')
+                self.give_keyboard()
+                # A wrong letter and a digit, then the cell's answer once more, in each pause.
+                tasks = self.play([True, False], started, pause_keys='q7')
+                self.wait_for_text('Label4', NO_GRADE)
+                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
+                                        'the result committed')
+                self.check_interactions(self.values(self.calls()), tasks, started, time.time())
 
 
 if __name__ == '__main__':
