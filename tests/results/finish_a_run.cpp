@@ -97,9 +97,9 @@ int FinishARun(const std::vector<std::string>& Arguments) {
   std::getline(std::cin, Go);
   Door.AfterEvent();
   Door.Close();
-  const std::string NotSaved = Door.NotSaved();
-  std::cout << (NotSaved.empty() ? Door.WrittenName() : NotSaved) << std::endl;
-  return NotSaved.empty() ? 0 : 1;
+  const std::string Written = Door.WrittenName();
+  std::cout << (Written.empty() ? Door.ScreenLine() : Written) << std::endl;
+  return Written.empty() ? 1 : 0;
 }
 
 #ifdef _WIN32

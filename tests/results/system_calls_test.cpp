@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(EitherStep, FailedWrite,
                          ::testing::Values(TFailedStep{"a full disk told at the flush", &FsyncFails, ENOSPC,
                                                        TFolderFault::DiskFull},
                                            TFailedStep{"a rename the share refuses", &RenameFails, EIO,
-                                                       TFolderFault::Other}));
+                                                       TFolderFault::NotAvailable}));
 
 struct TComment {
   const char* Comment;

@@ -69,9 +69,22 @@ TEST_F(SystemFolder, WritesTheRecordAndNothingElse) {
 
 TEST_F(SystemFolder, SaysWhatIsWrongWithTheFolder) {
   const std::string Base = ScratchFolder();
-  EXPECT_EQ(WriteInto(Base + "/нет такой"), TFolderFault::NoFolder);
+  EXPECT_EQ(WriteInto(Base + "/нет такой/и этой"), TFolderFault::NoFolderAbove);
+  EXPECT_FALSE(std::filesystem::exists(Base + "/нет такой"));
   std::ofstream(Base + "/файл") << "x";
   EXPECT_EQ(WriteInto(Base + "/файл"), TFolderFault::NotAFolder);
+  EXPECT_EQ(WriteInto(Base + "/файл/итоги"), TFolderFault::NoFolderAbove);
+}
+
+TEST_F(SystemFolder, MakesTheMissingFolderInTheOneAboveIt) {
+  const std::string Folder = ScratchFolder() + "/итоги 7 Б";
+  const TWriteOutcome Outcome = WriteRecordOnce(*RecordFolderAt(Folder), "stem", "bytes");
+  EXPECT_EQ(Outcome.Error.Fault, TFolderFault::None);
+  std::vector<TRecordFile> Files;
+  ASSERT_EQ(ReadFolder(Folder, Files).Fault, TFolderFault::None);
+  ASSERT_EQ(Files.size(), 1u);
+  EXPECT_EQ(Files[0].Name, "stem.csv");
+  EXPECT_EQ(Files[0].Bytes, "bytes");
 }
 
 TEST_F(SystemFolder, AFolderTheAccountMayNotWriteIn) {
@@ -108,7 +121,7 @@ TEST_F(SystemFolder, AFullDisk) {
 // only shown, and a record the account may not read.
 namespace {
 
-TEST_F(SystemFolder, AReadOnlyFileSystemIsSaidAsNoRightToWrite) {
+TEST_F(SystemFolder, AReadOnlyFileSystemIsSaidAsReadOnly) {
   const std::string Folder = ScratchFolder();
   const int Fault = InChild([&] {
     if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 253;
@@ -117,8 +130,9 @@ TEST_F(SystemFolder, AReadOnlyFileSystemIsSaidAsNoRightToWrite) {
     return static_cast<int>(WriteInto(Folder));
   });
   if (Fault == 253) GTEST_SKIP() << "no file system of the test's own can be mounted here";
-  ASSERT_EQ(Fault, static_cast<int>(TFolderFault::NoPermission));
-  EXPECT_NE(NotSavedLine({TFolderFault::NoPermission, EROFS}, Folder).find("нет права записи"), std::string::npos);
+  ASSERT_EQ(Fault, static_cast<int>(TFolderFault::ReadOnly));
+  EXPECT_EQ(NotSavedLine({TFolderFault::ReadOnly, EROFS}, Folder),
+            "Результат не сохранён: папка «" + Folder + "» открыта только для чтения.");
 }
 
 TEST_F(SystemFolder, AClassTableThatCannotTakeItsPlaceIsSaidNotWritten) {

@@ -154,6 +154,8 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() {
   CloseResults();
+  // No late word from the writer reaches a window on its way out.
+  Results.reset();
   drill::ConnectWindow(nullptr);
 }
 
@@ -178,17 +180,19 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 }
 
 void TForm1::ShowWhetherSaved() {
-  const std::string Line = Results ? Results->NotSaved() : std::string();
-  if (Line.empty()) return;
+  const std::string Line = Results ? Results->ScreenLine() : std::string();
+  const QString Text = QString::fromStdString(Line);
+  if (Line.empty() || (!LabelNotSaved->isHidden() && LabelNotSaved->text() == Text)) return;
   std::fprintf(stderr, "pascal-drill: %s\n", Line.c_str());
   // A record of a run closed before its result fails with the window gone.
   if (!drill::RunFacts().Finished) return;
-  LabelNotSaved->setText(QString::fromStdString(Line));
+  // The line changes once more when a folder given up for no answer answers after all.
+  LabelNotSaved->setText(Text);
   LabelNotSaved->adjustSize();
   const bool WasHidden = LabelNotSaved->isHidden();
   LabelNotSaved->show();
   UpdateScrollRange();
-  if (WasHidden) AnnounceLabel(LabelNotSaved, false);
+  AnnounceLabel(LabelNotSaved, !WasHidden);
 }
 
 void TForm1::showEvent(QShowEvent* Event) {

@@ -445,11 +445,11 @@ void TForm1::Scroll(int Bar, WPARAM Request) {
   InvalidateRect(Window, nullptr, TRUE);
 }
 
-void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who) {
+void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry) {
   // The writer's thread tells the window, which asks for the outcome on its own thread.
   const HWND Form = Window;
-  Results = std::make_unique<drill::results::TResultsDoor>(std::move(Place), std::move(Who),
-                                                           [Form] { PostMessageW(Form, ResultsWritten, 0, 0); });
+  Results = std::make_unique<drill::results::TResultsDoor>(
+      std::move(Place), std::move(Who), [Form] { PostMessageW(Form, ResultsWritten, 0, 0); }, Retry);
   Results->SetAskedName(drill::PupilName());
 }
 
@@ -458,15 +458,17 @@ void TForm1::CloseResults() {
 }
 
 void TForm1::ShowWhetherSaved() {
-  const std::string Line = Results ? Results->NotSaved() : std::string();
+  const std::string Line = Results ? Results->ScreenLine() : std::string();
   // A record of a run closed before its result fails with the window gone.
   if (Line.empty() || !drill::RunFacts().Finished) return;
-  SetWindowTextW(NotSaved, WideFromUtf8(Line.c_str()).c_str());
+  const std::wstring Text = WideFromUtf8(Line.c_str());
+  if (HasVisibleStyle(NotSaved) && TextOf(NotSaved) == Text) return;
+  // The line changes once more when a folder given up for no answer answers after all.
+  SetWindowTextW(NotSaved, Text.c_str());
   FitNotSaved();
-  const bool Appears = !HasVisibleStyle(NotSaved);
   ShowWindow(NotSaved, SW_SHOWNA);
   UpdateScrollBars();
-  if (Appears) AnnounceLabel(NotSaved);
+  AnnounceLabel(NotSaved);
 }
 
 void TForm1::FitNotSaved() {

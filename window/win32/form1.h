@@ -45,7 +45,7 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   // Each run leaves a record in the place: once the result is on screen, or marked unfinished when the window
   // closes or Windows ends the session before. Before the run ends.
-  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who);
+  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry = {});
 
  private:
   template <class T>
