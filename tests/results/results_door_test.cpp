@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Результат не сохранён: нет папки «/srv», в которой создаётся папка «итоги»."},
         TFailure{TFolderFault::NotAFolder, "Результат не сохранён: «/srv/итоги» — не папка."},
         TFailure{TFolderFault::NoPermission, "Результат не сохранён: нет права записи в папку «/srv/итоги»."},
-        TFailure{TFolderFault::ReadOnly, "Результат не сохранён: папка «/srv/итоги» открыта только для чтения."},
+        TFailure{TFolderFault::ReadOnly, "Результат не сохранён: нет права записи в папку «/srv/итоги»: она открыта только для чтения."},
         TFailure{TFolderFault::DiskFull, "Результат не сохранён: нет места на диске с папкой «/srv/итоги»."},
         TFailure{TFolderFault::NotAvailable, "Результат не сохранён: папка «/srv/итоги» не отвечает или недоступна."},
         TFailure{TFolderFault::NameTooLong, "Результат не сохранён: путь к папке «/srv/итоги» слишком длинный."},

@@ -96,6 +96,12 @@ def make_class_table(program, folder):
                           "Пропущен файл сломанная запись.csv: запись оборвана посреди поля в кавычках.\n"
                           f"По ученикам: {os.path.join(folder, 'итоги-учеников.csv')}.\n",
            f"what --results said: {done.stdout!r}")
+    # Named from the folder above as "./name", the folder is still said in full, and the table the program wrote
+    # itself is written over, not kept.
+    again = subprocess.run([program, "--results", "./" + os.path.basename(folder)], capture_output=True, text=True,
+                           env=env, timeout=30, cwd=os.path.dirname(folder))
+    expect(again.returncode == 0 and again.stdout.startswith(f"Таблица {table}: "),
+           f"--results ./folder said: {again.stdout!r}")
     lines = read_csv(table)
     expect(lines[0] == HEADER + ["Лучшая оценка по этим заданиям"], f"the table's header: {lines[0]}")
     expect(len(lines) == PUPILS + 1 and all(len(line) == len(HEADER) + 1 for line in lines), "the table is not whole")

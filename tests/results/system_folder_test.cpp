@@ -132,7 +132,7 @@ TEST_F(SystemFolder, AReadOnlyFileSystemIsSaidAsReadOnly) {
   if (Fault == 253) GTEST_SKIP() << "no file system of the test's own can be mounted here";
   ASSERT_EQ(Fault, static_cast<int>(TFolderFault::ReadOnly));
   EXPECT_EQ(NotSavedLine({TFolderFault::ReadOnly, EROFS}, Folder),
-            "Результат не сохранён: папка «" + Folder + "» открыта только для чтения.");
+            "Результат не сохранён: нет права записи в папку «" + Folder + "»: она открыта только для чтения.");
 }
 
 TEST_F(SystemFolder, AClassTableThatCannotTakeItsPlaceIsSaidNotWritten) {

@@ -6,6 +6,7 @@
 #include "own_tables.h"
 #include "pupil_table.h"
 #include "record_folder.h"
+#include "results_folder_path.h"
 #include "results_text.h"
 
 namespace drill::results {
@@ -30,7 +31,9 @@ std::string KeptText(const TTablePlace& Place, TLanguage Language) {
 
 }  // namespace
 
-TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TLanguage Language) {
+TClassTableAnswer MakeClassTable(const std::string& Named, bool ColumnsOnly, TLanguage Language) {
+  // Every message names the folder in full, whatever the teacher typed.
+  const std::string Folder = CommandLineFolderPath(Named);
   TClassTableAnswer Answer;
   std::vector<TRecordFile> Files;
   if (const TFolderError Error = ReadFolder(Folder, Files); Error.Fault != TFolderFault::None) {
@@ -60,16 +63,14 @@ TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TL
   const std::string PupilText = CsvFile(Pupils);
   const TTablePlace PupilPlace = Own.PlaceFor(PupilTableStem, PupilText);
   const std::string PupilPath = PathIn(Folder, PupilPlace.Name);
-  if (WriteOverFile(Folder, PupilPlace.Name, PupilText).Fault == TFolderFault::None) {
+  if (const TFolderError Error = WriteOverFile(Folder, PupilPlace.Name, PupilText); Error.Fault == TFolderFault::None) {
     Own.Wrote(PupilPlace.Name, PupilText);
     Answer.PupilTablePath = PupilPath;
     Answer.Said += (Language == TLanguage::Russian ? "По ученикам: " : "By pupil: ") + PupilPath + ".\n" +
                    KeptText(PupilPlace, Language);
   } else {
     Answer.ExitCode = 1;
-    Answer.Said += (Language == TLanguage::Russian ? "Таблицу по ученикам не удалось записать: "
-                                                   : "The table by pupil could not be written: ") +
-                   PupilPath + ".\n";
+    Answer.Said += PupilTableFailure(Error, Folder, Language) + "\n";
   }
   // Without its fingerprint a table is only kept next time, never lost: no reason to fail what was written.
   WriteOverFile(Folder, FingerprintsName, Own.FingerprintsText());

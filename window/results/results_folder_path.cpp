@@ -122,4 +122,12 @@ std::string ResultsFolderPath(const std::string& ExerciseFile, const std::string
 #endif
 }
 
+std::string CommandLineFolderPath(const std::string& Folder) {
+#ifdef _WIN32
+  return WindowsFullPath(Folder, CurrentFolder());
+#else
+  return LinuxFullPath(Folder, CurrentFolder());
+#endif
+}
+
 }  // namespace drill::results

@@ -24,5 +24,7 @@ std::string WindowsResultsFolderPath(const std::string& ExerciseFile, const std:
                                      const std::string& CurrentFolder);
 // The one of this system, from the program's current folder.
 std::string ResultsFolderPath(const std::string& ExerciseFile, const std::string& Folder);
+// A folder named on the command line (--results), as a full path from the program's current folder.
+std::string CommandLineFolderPath(const std::string& Folder);
 
 }  // namespace drill::results

@@ -44,7 +44,8 @@ std::string WhyText(const TFolderError& Error, const std::string& Folder, TLangu
     case TFolderFault::NotAFolder: return Say(L, Ru + " — не папка", En + " is not a folder");
     case TFolderFault::NoPermission: return Say(L, "нет права записи в папку " + Ru, "no permission to write in " + En);
     case TFolderFault::ReadOnly:
-      return Say(L, "папка " + Ru + " открыта только для чтения", "the folder " + En + " is read-only");
+      return Say(L, "нет права записи в папку " + Ru + ": она открыта только для чтения",
+                 "no permission to write in " + En + ": it is read-only");
     case TFolderFault::DiskFull:
       return Say(L, "нет места на диске с папкой " + Ru, "there is no room left on the disk of " + En);
     case TFolderFault::NoAnswer: return Say(L, "папка " + Ru + " не отвечает", "the folder " + En + " does not answer");
@@ -103,6 +104,11 @@ std::string ClassTableSummary(const TClassTable& Table, const std::string& Table
 
 std::string ClassTableFailure(const TFolderError& Error, const std::string& Folder, TLanguage L) {
   return Say(L, "Таблицу класса не удалось составить: ", "The class table could not be made: ") +
+         WhyText(Error, Folder, L) + ".";
+}
+
+std::string PupilTableFailure(const TFolderError& Error, const std::string& Folder, TLanguage L) {
+  return Say(L, "Таблицу по ученикам не удалось записать: ", "The table by pupil could not be written: ") +
          WhyText(Error, Folder, L) + ".";
 }
 

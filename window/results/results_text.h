@@ -19,5 +19,7 @@ std::string SavedLateLine(const std::string& Folder);
 std::string ClassTableSummary(const TClassTable& Table, const std::string& TablePath, TLanguage Language);
 // Why the class table could not be made.
 std::string ClassTableFailure(const TFolderError& Error, const std::string& Folder, TLanguage Language);
+// "Таблицу по ученикам не удалось записать: …" when the class table was written and the table by pupil was not.
+std::string PupilTableFailure(const TFolderError& Error, const std::string& Folder, TLanguage Language);
 
 }  // namespace drill::results
