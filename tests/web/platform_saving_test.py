@@ -189,8 +189,8 @@ class Alone(SavingTest):
                                 'the grid has the keyboard again')
         self.solve_task()
         self.wait_for_text('Label5', CORRECT)
-        self.assertEqual(self.line()['text'], '')
         self.assertFalse(self.browser.js('return Module.drillPlatform.present'))
+        self.assertFalse(self.browser.js('return !!document.getElementById("LabelNotPassed")'))
         self.assertEqual(self.server.httpd.commits, {})
         self.assertEqual(self.browser.problems(), [])
 

@@ -13,7 +13,8 @@ Module.drillPage = (function () {
   let timer = 0;
   const gridIndex = 5;
   const memoIndex = 6;
-  // The line that says the learning platform is not being told the result, after the window's controls.
+  // The line that says the learning platform is not being told the result, after the window's controls; only inside
+  // a platform.
   const platformLineIndex = 7;
   // The labels the program writes (the statement, the verdict, the result, the platform's line): what each was last
   // given and whether it is shown. A hidden one stays in the page, empty, so that a screen reader keeps listening to
@@ -185,7 +186,7 @@ Module.drillPage = (function () {
     client.className = 'client-area';
     client.style.backgroundColor = rgb(data.color);
     applyFont(client, data.font);
-    [...data.controls, data.notPassed].forEach((control, index) => {
+    (Module.drillPlatform.present ? [...data.controls, data.notPassed] : data.controls).forEach((control, index) => {
       const element = index === gridIndex ? makeGrid(control) : index === memoIndex ? makeMemo(control)
         : makeLabel(control);
       controls.push(element);
@@ -461,15 +462,20 @@ Module.drillPage = (function () {
     grid.removeAttribute('tabindex');
     grid.setAttribute('aria-disabled', 'true');
     grid.blur();
-    // The result screen says it under the result's three lines, where the desktop says a record was not saved.
-    move(platformLineIndex, layout.notPassed.left, layout.notPassed.top);
+    if (labels.get(platformLineIndex).caption) placePlatformLine();
   }
 
-  // That the result is not being passed to the learning platform: while the task is on screen, under the grid, which
-  // it must not cover; on the result screen, under the result.
-  function showPlatformLine(text) {
+  // While a task is on screen under the grid, which it must not cover; on the result screen under the result's
+  // three lines, where the desktop says a record was not saved.
+  function placePlatformLine() {
     const data = layout.controls[gridIndex];
     if (grid.hasAttribute('tabindex')) move(platformLineIndex, data.left, data.top + data.height + data.left);
+    else move(platformLineIndex, layout.notPassed.left, layout.notPassed.top);
+  }
+
+  // That the result is not being passed to the learning platform.
+  function showPlatformLine(text) {
+    placePlatformLine();
     setCaption(platformLineIndex, text);
   }
 
