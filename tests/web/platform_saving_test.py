@@ -17,6 +17,7 @@ NOT_PASSED = {'ru': 'Результат не передаётся в учебн�
 STATUS = {'1.2': 'cmi.core.lesson_status', '2004': 'cmi.completion_status'}
 SESSION_TIME = {'1.2': 'cmi.core.session_time', '2004': 'cmi.session_time'}
 RESULT = {'1.2': 'wrong', '2004': 'incorrect'}
+ID = {'1.2': r'^task%d_exercise\d$', '2004': r'^urn:pascal-drill:task%d-exercise\d$'}
 # The error code the test platform answers a call it is told to refuse.
 CODES = {'LMSInitialize': '101', 'LMSFinish': '101', 'Commit': '391', 'Terminate': '111'}
 
@@ -46,10 +47,11 @@ class SavingTest(PlatformRun):
         self.log(self.calls())
         print('  requests the browser did not send: %s' % (self.blocked() or 'none'))
 
-    def check_task_reached_the_server(self, solved):
+    def check_given_up_task_reached_the_server(self):
         saved = self.committed()
         self.assertEqual(saved.get(STATUS[self.version]), 'incomplete', saved)
-        self.assertEqual(saved.get('cmi.interactions.0.result'), 'correct' if solved else RESULT[self.version], saved)
+        self.assertEqual(saved.get('cmi.interactions.0.result'), RESULT[self.version], saved)
+        self.assertRegex(saved.get('cmi.interactions.0.id', ''), ID[self.version] % 1)
         self.assertNotIn('cmi.interactions.1.result', saved)
 
 
@@ -85,6 +87,8 @@ class Saving(SavingTest):
                                          ('0.50', '50', 'completed', 'failed'))
                     self.assertEqual([saved['cmi.interactions.%d.result' % n] for n in (0, 1)],
                                      ['correct', RESULT[version]])
+                    for n in (0, 1):
+                        self.assertRegex(saved['cmi.interactions.%d.id' % n], ID[version] % (n + 1))
                     self.assertGreater(seconds_of(version, saved[SESSION_TIME[version]]), 1)
                     self.assertLessEqual(seconds_of(version, saved[SESSION_TIME[version]]), took)
 
@@ -105,7 +109,7 @@ class Saving(SavingTest):
                         if way == 'reload':
                             self.check_told_after_reload()
                         self.log_all('a run left after one task: ' + way)
-                        self.check_task_reached_the_server(solved=False)
+                        self.check_given_up_task_reached_the_server()
 
     def check_told_after_reload(self):
         """The platform refuses the page's second start: the pupil is told, under the grid, and the drill goes
