@@ -30,10 +30,13 @@
     body.transformOrigin = scale < 1 ? '0 0' : '';
   }
 
-  // Once the page is laid out, and again whenever the frame or what the page shows changes.
-  window.addEventListener('load', () => requestAnimationFrame(() => {
+  // Once the page is laid out, and again whenever the frame or what the page shows changes. The module that holds
+  // this script may run after the load event, when the exercise file came late.
+  const follow = () => requestAnimationFrame(() => {
     fit();
     window.addEventListener('resize', fit);
     new MutationObserver(() => requestAnimationFrame(fit)).observe(document.body, { childList: true, subtree: true });
-  }));
+  });
+  if (document.readyState === 'complete') follow();
+  else window.addEventListener('load', follow, { once: true });
 })();
