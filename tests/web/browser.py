@@ -43,10 +43,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served. With revalidate, every
-    answer must be fetched again before a browser uses it again."""
+    answer must be fetched again before a browser uses it again; a handler class of QuietHandler's answers more."""
 
-    def __init__(self, folder, revalidate=False):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, revalidate=False, handler_class=None):
+        handler = functools.partial(handler_class or QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.httpd.served = []
         self.httpd.revalidate = revalidate

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Whole runs of the packages inside a platform for tests (scorm-again as the SCORM 1.2 and 2004 API), in a frame
 and in a new window, of the built-in five and of a teacher's set: every call the page makes, every value checked
-against the formats Moodle's player applies, the commit while the result is on screen, and the one finish when the
-page goes; and a run left in the middle."""
+against the formats Moodle's player applies, a commit as each task ends, the result committed and finished while it
+is on screen and nothing after it; and a run left in the middle, finished once as the page goes."""
 import datetime
 import re
 import time
@@ -117,21 +117,26 @@ class PlatformRun(PlatformTest):
             return [('cmi.core.score.raw', str(percent)), ('cmi.core.score.min', '0'),
                     ('cmi.core.score.max', '100'), ('cmi.core.lesson_status', passed),
                     ('cmi.core.session_time', session_time)]
-        return [('cmi.score.scaled', '1' if percent == 100 else '0.%02d' % percent), ('cmi.score.raw', str(percent)),
+        return [('cmi.score.scaled', '%.2f' % (percent / 100)), ('cmi.score.raw', str(percent)),
                 ('cmi.score.min', '0'), ('cmi.score.max', '100'), ('cmi.success_status', passed),
                 ('cmi.completion_status', 'completed'), ('cmi.session_time', session_time)]
 
-    def check_finished_once_on_leaving(self, asked):
-        """The page left, after the question before leaving or without it."""
-        before = len(self.calls())
-        self.assertEqual(self.leave(), ['beforeunload'] if asked else [])
-        calls = self.calls()
-        names = [c['name'] for c in calls]
+    def check_committed_as_each_task_ends(self, calls, tasks):
+        """Each task's interaction, once written, is committed at once."""
+        names = [c['name'] for c in calls if c['name'] != LAST_ERROR[self.version]]
+        elements = [c['args'][0] if c['args'] else '' for c in calls if c['name'] != LAST_ERROR[self.version]]
+        for n in range(tasks):
+            last = max(at for at, element in enumerate(elements) if element.startswith('cmi.interactions.%d.' % n))
+            self.assertEqual(names[last + 1], COMMIT[self.version], 'task %d not committed at once' % (n + 1))
+
+    def check_ends_with_the_finish(self, calls, before_it):
+        """The finish once, the last call, right after a commit that follows the given values."""
+        names = [c['name'] for c in calls if c['name'] != LAST_ERROR[self.version]]
         self.assertEqual(names.count(FINISH[self.version]), 1)
-        self.assertEqual(names[-2:], [FINISH[self.version], LAST_ERROR[self.version]], 'the finish is not the last')
-        self.assertGreater(len(calls), before)
-        self.check_calls(calls)
-        return calls
+        self.assertEqual(names[-2:], [COMMIT[self.version], FINISH[self.version]], 'the finish is not the last')
+        values = self.values(calls)
+        self.assertEqual([element for element, _ in values[-len(before_it):]], before_it)
+        self.assertEqual(calls[-1]['name'], LAST_ERROR[self.version])
 
 
 class WholeRuns(PlatformRun):
@@ -158,16 +163,16 @@ class WholeRuns(PlatformRun):
                 self.give_keyboard()
                 tasks = self.play(outcomes, started, esc_again)
                 self.wait_for_text('Label4', says)
-                # While the result is on screen, the platform has it all, committed.
-                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
-                                        'the result committed')
+                # While the result is on screen, the platform has it all, committed, and the attempt finished.
+                self.browser.wait_until(lambda: FINISH[version] in [c['name'] for c in self.calls()],
+                                        'the attempt finished')
                 ended = time.time()
                 calls = self.calls()
                 self.log(calls)
                 self.check_calls(calls)
-                names = [c['name'] for c in calls]
-                self.assertNotIn(FINISH[version], names)
-                self.assertEqual(names[-2:], [COMMIT[version], LAST_ERROR[version]])
+                self.check_committed_as_each_task_ends(calls, len(outcomes))
+                result = [element for element, _ in self.expected_result(percent, '')]
+                self.check_ends_with_the_finish(calls, result)
                 values = self.values(calls)
                 status = 'cmi.core.lesson_status' if version == '1.2' else 'cmi.completion_status'
                 self.assertEqual(values[0], (status, 'incomplete'))
@@ -183,9 +188,9 @@ class WholeRuns(PlatformRun):
                 self.assertTrue(self.browser.js('return !document.querySelector("link[rel=manifest]")'))
                 self.assertFalse([path for path, _ in self.server.served if 'sw.js' in path or 'webmanifest' in path])
                 self.assertEqual(self.browser.problems(), [])
-                finished = self.check_finished_once_on_leaving(asked=False)
-                self.log(finished[len(calls):])
-                self.assertEqual(finished[:len(calls)], calls)
+                # Leaving the result asks nothing and tells the platform nothing more.
+                self.assertEqual(self.leave(), [])
+                self.assertEqual(self.calls(), calls)
                 self.assertEqual(self.top.problems(), [])
 
 
@@ -199,7 +204,13 @@ class LeftInTheMiddle(PlatformRun):
                 tasks = self.play([False], started)
                 self.browser.wait_until(lambda: self.text('Label2') != tasks[0]['statement'], 'the next task')
                 ended = time.time()
-                calls = self.check_finished_once_on_leaving(asked=True)
+                self.assertEqual(self.leave(), ['beforeunload'])
+                calls = self.calls()
+                self.log(calls)
+                self.check_calls(calls)
+                self.check_committed_as_each_task_ends(calls, len(tasks))
+                session_time = 'cmi.core.session_time' if version == '1.2' else 'cmi.session_time'
+                self.check_ends_with_the_finish(calls, [session_time])
                 values = self.values(calls)
                 self.check_interactions(values, tasks, started, ended)
                 elements = [element for element, _ in values]

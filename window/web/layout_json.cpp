@@ -62,5 +62,7 @@ std::string LayoutJson() {
   return Object({Field("caption", Quoted(FormCaptionOf(drill::Exercises()).c_str())),
                  Field("color", json::Color(layout::FormColor)),
                  Field("font", Font(layout::FormFont)), Field("menuCaption", Quoted(layout::HelpMenuCaption)),
-                 Field("controls", Controls)});
+                 Field("controls", Controls),
+                 Field("notPassed",
+                       Object({Named("LabelNotPassed", layout::NotSavedPosition, layout::StatementFont)}))});
 }
