@@ -171,7 +171,7 @@ class WholeRuns(PlatformRun):
                 self.log(calls)
                 self.check_calls(calls)
                 self.check_committed_as_each_task_ends(calls, len(outcomes))
-                result = [element for element, _ in self.expected_result(percent, '')]
+                result = [element for element, _ in self.expected_result(percent, '', passed)]
                 self.check_ends_with_the_finish(calls, result)
                 values = self.values(calls)
                 status = 'cmi.core.lesson_status' if version == '1.2' else 'cmi.completion_status'
