@@ -552,8 +552,9 @@ Module.drillPage = (function () {
         }
         text = btoa(binary);
       }
-      const kept = { name: file.name, size: file.size, bytes: text };
-      sessionStorage.setItem(drillStart.droppedKey, JSON.stringify(kept));
+      const kept = JSON.stringify({ name: file.name, size: file.size, bytes: text });
+      sessionStorage.setItem(drillStart.droppedKey, kept);
+      window.name = drillStart.droppedKey + ':' + kept;
       leavingForDrop = true;
       location.reload();
     });
