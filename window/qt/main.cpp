@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "exercise_source.h"
 #include "exercise_file_text.h"
 #include "exercise_preview.h"
+#include "no_answer_text.h"
 #include "program_start.h"
 
 namespace text = drill::command_line;
@@ -37,14 +39,15 @@ text::TCommand CommandOf(const QStringList& Arguments, TLanguage Language) {
   return text::ParseCommandLine(Ours, Language);
 }
 
-// --check: for each file, every fault, or one line that sums it up (and with --show every exercise); 0 when every
-// file holds a set the drill can play.
+// --check: for each file, every fault, or one line that sums it up (and with --show every exercise), or that it
+// does not answer; 0 when every file holds a set the drill can play.
 int CheckFiles(const text::TCommand& Command, TLanguage Language) {
   int ExitCode = 0;
   for (const std::string& Path : Command.CheckFiles) {
-    const drill::TExerciseFile File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
-    Print(stdout, drill::exercise_text::CheckReport(Language, Path, File, Command.Show));
-    if (!File.Set) ExitCode = 1;
+    const std::optional<drill::TExerciseFile> File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
+    Print(stdout, File ? drill::exercise_text::CheckReport(Language, Path, *File, Command.Show)
+                       : drill::exercise_text::NoAnswerReport(Language, FullPath(Path)));
+    if (!File || !File->Set) ExitCode = 1;
   }
   return ExitCode;
 }

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "fetch_apart.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// What the child sends ahead of the file's bytes.
+struct THeader {
+  std::int32_t HasFault;
+  std::int32_t Fault;
+  std::int64_t Value;
+  std::uint64_t Size;
+};
+
+bool WriteAll(int Descriptor, std::string_view Bytes) {
+  while (!Bytes.empty()) {
+    const ssize_t Put = ::write(Descriptor, Bytes.data(), Bytes.size());
+    if (Put < 0 && errno == EINTR) continue;
+    if (Put <= 0) return false;
+    Bytes.remove_prefix(static_cast<std::size_t>(Put));
+  }
+  return true;
+}
+
+[[noreturn]] void SendAndEnd(int Descriptor, const TFetchedFile& File) {
+  const THeader Header{File.Fault.has_value(), File.Fault ? static_cast<std::int32_t>(File.Fault->Fault) : 0,
+                       File.Fault ? File.Fault->Value : 0, File.Bytes.size()};
+  const bool Sent = WriteAll(Descriptor, {reinterpret_cast<const char*>(&Header), sizeof Header}) &&
+                    WriteAll(Descriptor, File.Bytes);
+  // Neither the parent's stdio buffers nor its exit handlers are the child's to run.
+  ::_exit(Sent ? 0 : 1);
+}
+
+// All the child sends, until it closes the pipe or Deadline passes; false when it passed.
+bool ReceiveInTime(int Descriptor, std::chrono::steady_clock::time_point Deadline, std::string& Received) {
+  char Chunk[16384];
+  for (;;) {
+    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
+    if (Left.count() <= 0) return false;
+    pollfd Waiting{Descriptor, POLLIN, 0};
+    const int Ready = ::poll(&Waiting, 1, static_cast<int>(Left.count()) + 1);
+    if (Ready < 0 && errno == EINTR) continue;
+    if (Ready <= 0) return Ready < 0;
+    const ssize_t Got = ::read(Descriptor, Chunk, sizeof Chunk);
+    if (Got < 0 && errno == EINTR) continue;
+    if (Got <= 0) return true;
+    Received.append(Chunk, static_cast<std::size_t>(Got));
+  }
+}
+
+// What the child sent; a child that ended before it sent it all could not read the file.
+TFetchedFile Unpacked(const std::string& Received) {
+  THeader Header{};
+  if (Received.size() < sizeof Header) return {drill::TFileFault{drill::TFault::ReadFailed, 0, 0, 0}, {}};
+  std::copy(Received.data(), Received.data() + sizeof Header, reinterpret_cast<char*>(&Header));
+  if (Received.size() - sizeof Header != Header.Size) return {drill::TFileFault{drill::TFault::ReadFailed, 0, 0, 0}, {}};
+  if (Header.HasFault)
+    return {drill::TFileFault{static_cast<drill::TFault>(Header.Fault), 0, 0, Header.Value}, {}};
+  return {std::nullopt, Received.substr(sizeof Header)};
+}
+
+}  // namespace
+
+std::optional<TFetchedFile> FetchApart(const TFetch& Fetch, const std::string& Path,
+                                       std::chrono::milliseconds Deadline) {
+  const auto Until = std::chrono::steady_clock::now() + Deadline;
+  int Pipe[2];
+  if (::pipe2(Pipe, O_CLOEXEC) != 0) return Fetch(Path);
+  const pid_t Child = ::fork();
+  if (Child < 0) {
+    ::close(Pipe[0]);
+    ::close(Pipe[1]);
+    return Fetch(Path);
+  }
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    SendAndEnd(Pipe[1], Fetch(Path));
+  }
+  ::close(Pipe[1]);
+  std::string Received;
+  const bool Answered = ReceiveInTime(Pipe[0], Until, Received);
+  ::close(Pipe[0]);
+  if (!Answered) return std::nullopt;
+  // The child has closed its end, so it is ending; a child that waits still is left for the system to take.
+  ::waitpid(Child, nullptr, WNOHANG);
+  return Unpacked(Received);
+}
