@@ -2,7 +2,9 @@
 // A teacher's file read at start through a fetch the test controls: one that never answers, as a share that hangs,
 // one that answers, one whose fetch dies. What never answers must not hold the program past the deadline, and is
 // said with the file's full path.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -25,35 +27,44 @@ using namespace std::chrono_literals;
 
 const std::string GoodSet = "Тема: Ветвления\nЗаданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\nbegin end.\n";
 
-// A fetch that waits in its own process, as a call to a share that hangs does, until the test lets it go. It says
-// when it has started, so that a test knows the wait was the fetch's and not a fetch that never began.
+// A fetch that waits in its own process, as a call to a share that hangs does, until the test lets it go: it opens a
+// FIFO of the test's for reading and reads it to its end. The test's end of it opens only once the fetch has opened
+// its own, so that the test knows the wait was the fetch's; closing it lets the fetch go.
 class THangingFetch {
  public:
   THangingFetch() {
-    EXPECT_EQ(::pipe(Started), 0);
-    EXPECT_EQ(::pipe(Release), 0);
+    char Folder[] = "/tmp/hanging-fetch-XXXXXX";
+    EXPECT_NE(::mkdtemp(Folder), nullptr);
+    Fifo = std::string(Folder) + "/share";
+    EXPECT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
   }
   ~THangingFetch() {
-    for (int Descriptor : {Started[0], Started[1], Release[0], Release[1]}) ::close(Descriptor);
+    LetGo();
+    ::unlink(Fifo.c_str());
+    ::rmdir(Fifo.substr(0, Fifo.rfind('/')).c_str());
   }
   TFetch Fetch() const {
-    return [Started = Started, Release = Release](const std::string&) -> TFetchedFile {
-      ::close(Release[1]);
-      char Byte = 1;
-      if (::write(Started[1], &Byte, 1) != 1) std::abort();
-      while (::read(Release[0], &Byte, 1) != 0) {
+    return [Fifo = Fifo](const std::string&) -> TFetchedFile {
+      const int Descriptor = ::open(Fifo.c_str(), O_RDONLY);
+      char Byte = 0;
+      while (::read(Descriptor, &Byte, 1) > 0) {
       }
+      ::close(Descriptor);
       return {std::nullopt, GoodSet};
     };
   }
-  bool HasStarted() const {
-    char Byte = 0;
-    return ::read(Started[0], &Byte, 1) == 1;
+  // Waits for the fetch to be waiting, then lets it go; true once it has.
+  bool LetGo() {
+    if (LetGone) return true;
+    const int Descriptor = ::open(Fifo.c_str(), O_WRONLY);
+    LetGone = Descriptor >= 0;
+    ::close(Descriptor);
+    return LetGone;
   }
 
  private:
-  int Started[2] = {-1, -1};
-  int Release[2] = {-1, -1};
+  std::string Fifo;
+  bool LetGone = false;
 };
 
 TFetch Answering(TFetchedFile File) {
@@ -61,13 +72,13 @@ TFetch Answering(TFetchedFile File) {
 }
 
 TEST(ExerciseFileReader, AFetchThatNeverAnswersGivesNothingOnceTheDeadlineHasPassed) {
-  const THangingFetch Hanging;
+  THangingFetch Hanging;
   const auto Started = std::chrono::steady_clock::now();
   const std::optional<drill::TExerciseFile> File =
       ReadExerciseFileAt("/share/exercises.txt", drill::TFileOrigin::Named, Hanging.Fetch(), 200ms);
   EXPECT_FALSE(File.has_value());
   EXPECT_GE(std::chrono::steady_clock::now() - Started, 200ms);
-  EXPECT_TRUE(Hanging.HasStarted());
+  EXPECT_TRUE(Hanging.LetGo());
 }
 
 TEST(ExerciseFileReader, WhatAFetchAnswersInTimeIsCheckedAsTheFilesBytes) {
@@ -121,7 +132,7 @@ TEST(ExerciseFileReader, TheFullPathIsTakenFromTheWorkingFolderWithoutAskingTheF
 
 TEST(ExerciseFileReader, AFileThatDoesNotAnswerAtStartIsSaidWithItsFullPathAndNothingOfItIsUsed) {
   for (const drill::TLanguage Language : {drill::TLanguage::Russian, drill::TLanguage::English}) {
-    const THangingFetch Hanging;
+    THangingFetch Hanging;
     std::optional<drill::results::TResultsPlace> Results;
     testing::internal::CaptureStderr();
     const bool Used = UseExercisesOf("задания.txt", Language, Results, Hanging.Fetch(), 100ms);

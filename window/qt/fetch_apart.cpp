@@ -39,6 +39,17 @@ bool WriteAll(int Descriptor, std::string_view Bytes) {
   ::_exit(Sent ? 0 : 1);
 }
 
+// In the child: closes every descriptor but Descriptor, which it returns, so that a child still waiting on the share
+// holds nothing of the program's open (the pipes of a caller waiting for the program's output to end).
+int KeepOnly(int Descriptor) {
+  constexpr int Kept = 3;
+  if (Descriptor != Kept && ::dup2(Descriptor, Kept) != Kept) ::_exit(1);
+  for (int Other = 0; Other < Kept; ++Other) ::close(Other);
+  if (::close_range(Kept + 1, ~0U, 0) != 0)
+    for (int Other = Kept + 1; Other < 1024; ++Other) ::close(Other);
+  return Kept;
+}
+
 // All the child sends, until it closes the pipe or Deadline passes; false when it passed.
 bool ReceiveInTime(int Descriptor, std::chrono::steady_clock::time_point Deadline, std::string& Received) {
   char Chunk[16384];
@@ -81,8 +92,8 @@ std::optional<TFetchedFile> FetchApart(const TFetch& Fetch, const std::string& P
     return Fetch(Path);
   }
   if (Child == 0) {
-    ::close(Pipe[0]);
-    SendAndEnd(Pipe[1], Fetch(Path));
+    const int Out = KeepOnly(Pipe[1]);
+    SendAndEnd(Out, Fetch(Path));
   }
   ::close(Pipe[1]);
   std::string Received;
