@@ -35,8 +35,6 @@ std::vector<std::string> ConfigurationFolders() {
   return Folders;
 }
 
-TFetchedFile Refused(drill::TFault Fault, long long Value = 0) { return {drill::TFileFault{Fault, 0, 0, Value}, {}}; }
-
 drill::TFault FaultOfErrno(int Error) {
   switch (Error) {
     case ENOENT:
@@ -102,10 +100,7 @@ std::optional<drill::TExerciseFile> ReadExerciseFileAt(const std::string& Path, 
                                                        const TFetch& Fetch, std::chrono::milliseconds Deadline) {
   const std::optional<TFetchedFile> Fetched = FetchApart(Fetch, Path, Deadline);
   if (!Fetched) return std::nullopt;
-  if (!Fetched->Fault) return drill::ReadExerciseFile(Fetched->Bytes, Origin);
-  drill::TExerciseFile File;
-  File.Faults.push_back(*Fetched->Fault);
-  return File;
+  return Checked(*Fetched, Origin);
 }
 
 std::string FullPath(const std::string& Path) {

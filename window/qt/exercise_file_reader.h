@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exercise_file.h"
+#include "fetched_file.h"
 #include "no_answer_text.h"
 
 // Where the Linux program finds a teacher's exercises, and how it reads them.
@@ -15,11 +16,6 @@
 // system's ($XDG_CONFIG_DIRS, /etc/xdg): "pascal-drill/exercises.txt" in each. Empty when there is none.
 std::string DefaultExerciseFilePath();
 
-// What the file system gives of a file: its bytes, or the fault that keeps them from being read.
-struct TFetchedFile {
-  std::optional<drill::TFileFault> Fault;
-  std::string Bytes;
-};
 using TFetch = std::function<TFetchedFile(const std::string& Path)>;
 
 // The system's calls that reach the file at Path. What keeps it from being read (missing, not allowed, a folder, a

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string_view>
@@ -70,11 +71,10 @@ bool ReceiveInTime(int Descriptor, std::chrono::steady_clock::time_point Deadlin
 // What the child sent; a child that ended before it sent it all could not read the file.
 TFetchedFile Unpacked(const std::string& Received) {
   THeader Header{};
-  if (Received.size() < sizeof Header) return {drill::TFileFault{drill::TFault::ReadFailed, 0, 0, 0}, {}};
+  if (Received.size() < sizeof Header) return Refused(drill::TFault::ReadFailed);
   std::copy(Received.data(), Received.data() + sizeof Header, reinterpret_cast<char*>(&Header));
-  if (Received.size() - sizeof Header != Header.Size) return {drill::TFileFault{drill::TFault::ReadFailed, 0, 0, 0}, {}};
-  if (Header.HasFault)
-    return {drill::TFileFault{static_cast<drill::TFault>(Header.Fault), 0, 0, Header.Value}, {}};
+  if (Received.size() - sizeof Header != Header.Size) return Refused(drill::TFault::ReadFailed);
+  if (Header.HasFault) return Refused(static_cast<drill::TFault>(Header.Fault), Header.Value);
   return {std::nullopt, Received.substr(sizeof Header)};
 }
 
