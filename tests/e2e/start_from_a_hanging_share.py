@@ -68,7 +68,8 @@ def started_on_the_window_system(program, env, scratch, share, shots):
     run("xdotool", "key", "Return", env=env)
     _, said = app.communicate(timeout=10)
     assert app.returncode == 1, f"exit code {app.returncode}, while the share hangs"
-    assert said == os.path.join(share.folder, "exercises.txt") + ": " + SAID["ru"] + "\n", said
+    # A sanitizer build says more after it.
+    assert said.startswith(os.path.join(share.folder, "exercises.txt") + ": " + SAID["ru"] + "\n"), said
     print(f"hung at {share.hang_at}: the dialog after {waited:.1f} s, then exit code 1 while the share still hangs")
 
 
@@ -97,7 +98,9 @@ def main():
     runtime = os.path.join(scratch, "runtime")
     os.mkdir(runtime, 0o700)
     env.update(DISPLAY=":" + display, LANG="ru_RU.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_RUNTIME_DIR=runtime)
+               XDG_RUNTIME_DIR=runtime,
+               LSAN_OPTIONS="suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                           "x11_leaks.supp"))
     english = dict(env, LANG="C.UTF-8")
     try:
         for hang_at in ("open", "read"):

@@ -135,7 +135,7 @@ TEST(ExerciseFileReader, AFileThatDoesNotAnswerAtStartIsSaidWithItsFullPathAndNo
     THangingFetch Hanging;
     std::optional<drill::results::TResultsPlace> Results;
     testing::internal::CaptureStderr();
-    const bool Used = UseExercisesOf("задания.txt", Language, Results, Hanging.Fetch(), 100ms);
+    const bool Used = UseExercisesOf(StartReadingExercises("задания.txt", Hanging.Fetch(), 100ms), Language, Results);
     const std::string Said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(Used);
     EXPECT_FALSE(Results.has_value());

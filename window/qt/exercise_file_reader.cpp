@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line_text.h"
-#include "fetch_apart.h"
 
 namespace {
 
@@ -96,11 +96,19 @@ TFetchedFile FetchExerciseFile(const std::string& Path) {
   return File;
 }
 
+TExerciseFileRead::TExerciseFileRead(std::string Path, drill::TFileOrigin Origin, const TFetch& Fetch,
+                                     std::chrono::milliseconds Deadline)
+    : FilePath(std::move(Path)), FileOrigin(Origin), Fetching(Fetch, FilePath, Deadline) {}
+
+std::optional<drill::TExerciseFile> TExerciseFileRead::Take() {
+  const std::optional<TFetchedFile> Fetched = Fetching.Answer();
+  if (!Fetched) return std::nullopt;
+  return Checked(*Fetched, FileOrigin);
+}
+
 std::optional<drill::TExerciseFile> ReadExerciseFileAt(const std::string& Path, drill::TFileOrigin Origin,
                                                        const TFetch& Fetch, std::chrono::milliseconds Deadline) {
-  const std::optional<TFetchedFile> Fetched = FetchApart(Fetch, Path, Deadline);
-  if (!Fetched) return std::nullopt;
-  return Checked(*Fetched, Origin);
+  return TExerciseFileRead(Path, Origin, Fetch, Deadline).Take();
 }
 
 std::string FullPath(const std::string& Path) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exercise_file.h"
+#include "fetch_apart.h"
 #include "fetched_file.h"
 #include "no_answer_text.h"
 
@@ -23,8 +24,25 @@ using TFetch = std::function<TFetchedFile(const std::string& Path)>;
 // hangs may keep any of the calls waiting for good.
 TFetchedFile FetchExerciseFile(const std::string& Path);
 
-// Reads and checks the file at Path, fetched apart from the program (see FetchApart): nothing when Fetch has not
-// answered within Deadline, and the program goes on without the file.
+// A teacher's file whose reading has started: it is fetched apart from the program (see TFetchApart), so that the
+// program may do other work meanwhile (start the toolkit), and checked when taken.
+class TExerciseFileRead {
+ public:
+  TExerciseFileRead(std::string Path, drill::TFileOrigin Origin, const TFetch& Fetch = FetchExerciseFile,
+                    std::chrono::milliseconds Deadline = drill::exercise_text::NoAnswerAfter);
+  const std::string& Path() const { return FilePath; }
+  drill::TFileOrigin Origin() const { return FileOrigin; }
+  // The file read and checked, waited for until Deadline counted from the start: nothing when Fetch has not
+  // answered by then, and the program goes on without the file. Once only.
+  std::optional<drill::TExerciseFile> Take();
+
+ private:
+  std::string FilePath;
+  drill::TFileOrigin FileOrigin;
+  TFetchApart Fetching;
+};
+
+// The file at Path read and checked at once, as above.
 std::optional<drill::TExerciseFile> ReadExerciseFileAt(
     const std::string& Path, drill::TFileOrigin Origin, const TFetch& Fetch = FetchExerciseFile,
     std::chrono::milliseconds Deadline = drill::exercise_text::NoAnswerAfter);

@@ -23,17 +23,22 @@ bool Refuse(const std::string& Heading, const std::string& Report) {
 
 }  // namespace
 
-bool UseExercisesOf(const std::string& Named, drill::TLanguage Language,
-                    std::optional<drill::results::TResultsPlace>& Results, const TFetch& Fetch,
-                    std::chrono::milliseconds Deadline) {
-  namespace text = drill::exercise_text;
+std::optional<TExerciseFileRead> StartReadingExercises(const std::string& Named, const TFetch& Fetch,
+                                                       std::chrono::milliseconds Deadline) {
   const std::string Path = Named.empty() ? DefaultExerciseFilePath() : Named;
-  if (Path.empty()) return true;
-  std::optional<drill::TExerciseFile> Read =
-      ReadExerciseFileAt(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named, Fetch,
-                         Deadline);
-  if (!Read) return Refuse(text::NoAnswerHeading(Language), text::NoAnswerReport(Language, FullPath(Path)));
-  drill::TExerciseFile& File = *Read;
+  if (Path.empty()) return std::nullopt;
+  return TExerciseFileRead(Path, Named.empty() ? drill::TFileOrigin::Default : drill::TFileOrigin::Named, Fetch,
+                           Deadline);
+}
+
+bool UseExercisesOf(std::optional<TExerciseFileRead> Read, drill::TLanguage Language,
+                    std::optional<drill::results::TResultsPlace>& Results) {
+  namespace text = drill::exercise_text;
+  if (!Read) return true;
+  const std::string& Path = Read->Path();
+  std::optional<drill::TExerciseFile> Taken = Read->Take();
+  if (!Taken) return Refuse(text::NoAnswerHeading(Language), text::NoAnswerReport(Language, FullPath(Path)));
+  drill::TExerciseFile& File = *Taken;
   // A default file may name the results folder alone, for the built-in five.
   const bool OwnSet = File.Set.has_value();
   if (File.Set) drill::UseExercises(std::move(*File.Set));

@@ -31,15 +31,6 @@ bool WriteAll(int Descriptor, std::string_view Bytes) {
   return true;
 }
 
-[[noreturn]] void SendAndEnd(int Descriptor, const TFetchedFile& File) {
-  const THeader Header{File.Fault.has_value(), File.Fault ? static_cast<std::int32_t>(File.Fault->Fault) : 0,
-                       File.Fault ? File.Fault->Value : 0, File.Bytes.size()};
-  const bool Sent = WriteAll(Descriptor, {reinterpret_cast<const char*>(&Header), sizeof Header}) &&
-                    WriteAll(Descriptor, File.Bytes);
-  // Neither the parent's stdio buffers nor its exit handlers are the child's to run.
-  ::_exit(Sent ? 0 : 1);
-}
-
 // In the child: closes every descriptor but Descriptor, which it returns, so that a child still waiting on the share
 // holds nothing of the program's open (the pipes of a caller waiting for the program's output to end).
 int KeepOnly(int Descriptor) {
@@ -80,25 +71,58 @@ TFetchedFile Unpacked(const std::string& Received) {
 
 }  // namespace
 
-std::optional<TFetchedFile> FetchApart(const TFetch& Fetch, const std::string& Path,
-                                       std::chrono::milliseconds Deadline) {
-  const auto Until = std::chrono::steady_clock::now() + Deadline;
-  int Pipe[2];
-  if (::pipe2(Pipe, O_CLOEXEC) != 0) return Fetch(Path);
-  const pid_t Child = ::fork();
+TFetchApart::TFetchApart(const std::function<TFetchedFile(const std::string&)>& Fetch, const std::string& Path,
+                         std::chrono::milliseconds Deadline)
+    : Until(std::chrono::steady_clock::now() + Deadline) {
+  if (!StartChild()) {
+    Fetched = Fetch(Path);
+  } else if (Child == 0) {
+    SendAndEnd(Fetch(Path));
+  }
+}
+
+bool TFetchApart::StartChild() {
+  int Ends[2];
+  if (::pipe2(Ends, O_CLOEXEC) != 0) return false;
+  Child = ::fork();
   if (Child < 0) {
-    ::close(Pipe[0]);
-    ::close(Pipe[1]);
-    return Fetch(Path);
+    ::close(Ends[0]);
+    ::close(Ends[1]);
+    return false;
   }
   if (Child == 0) {
-    const int Out = KeepOnly(Pipe[1]);
-    SendAndEnd(Out, Fetch(Path));
+    Pipe = KeepOnly(Ends[1]);
+  } else {
+    ::close(Ends[1]);
+    Pipe = Ends[0];
   }
-  ::close(Pipe[1]);
+  return true;
+}
+
+void TFetchApart::SendAndEnd(const TFetchedFile& File) const {
+  const THeader Header{File.Fault.has_value(), File.Fault ? static_cast<std::int32_t>(File.Fault->Fault) : 0,
+                       File.Fault ? File.Fault->Value : 0, File.Bytes.size()};
+  const bool Sent = WriteAll(Pipe, {reinterpret_cast<const char*>(&Header), sizeof Header}) &&
+                    WriteAll(Pipe, File.Bytes);
+  // Neither the parent's stdio buffers nor its exit handlers are the child's to run.
+  ::_exit(Sent ? 0 : 1);
+}
+
+TFetchApart::TFetchApart(TFetchApart&& Other) noexcept
+    : Until(Other.Until), Child(Other.Child), Pipe(Other.Pipe), Fetched(std::move(Other.Fetched)) {
+  Other.Pipe = -1;
+}
+
+TFetchApart::~TFetchApart() {
+  if (Pipe >= 0) ::close(Pipe);
+}
+
+std::optional<TFetchedFile> TFetchApart::Answer() {
+  if (Pipe < 0) return std::move(Fetched);
   std::string Received;
-  const bool Answered = ReceiveInTime(Pipe[0], Until, Received);
-  ::close(Pipe[0]);
+  const bool Answered = ReceiveInTime(Pipe, Until, Received);
+  ::close(Pipe);
+  Pipe = -1;
   if (!Answered) return std::nullopt;
   // The child has closed its end, so it is ending; a child that waits still is left for the system to take.
   ::waitpid(Child, nullptr, WNOHANG);

@@ -104,6 +104,11 @@ int main(int argc, char* argv[]) {
   // may still be the toolkit's own option (-platform, -style...), so it waits for the toolkit to take those out.
   text::TCommand Command = CommandOf(Arguments, Language);
   if (Command.Action != TAction::Window && Command.Action != TAction::Refuse) return Answer(Command, Language);
+  // The teacher's file is fetched while the toolkit starts; where the toolkit takes options from the command line,
+  // the file is known only once it has.
+  const std::string EarlyFile = Command.File;
+  std::optional<TExerciseFileRead> Early =
+      Command.Action == TAction::Window ? StartReadingExercises(EarlyFile) : std::nullopt;
   // The toolkit aborts where it finds no window system: arguments are then read on the offscreen platform, and the
   // window, which could not be seen, is not opened.
   const bool Unseen = Arguments.size() > 1 && NoWindowSystem(Arguments);
@@ -116,7 +121,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::optional<drill::results::TResultsPlace> Results;
-  if (!UseExercisesOf(Command.File, Language, Results)) return 1;
+  const bool Started = Early && EarlyFile == Command.File;
+  if (!UseExercisesOf(Started ? std::move(Early) : StartReadingExercises(Command.File), Language, Results)) return 1;
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   return RunForm1(std::move(Results));
 }
