@@ -124,7 +124,9 @@ std::optional<TFetchedFile> TFetchApart::Answer() {
   ::close(Pipe);
   Pipe = -1;
   if (!Answered) return std::nullopt;
-  // The child has closed its end, so it is ending; a child that waits still is left for the system to take.
-  ::waitpid(Child, nullptr, WNOHANG);
+  // The pipe's end was the child's last descriptor, closed as it ends: nothing is left that could keep it waiting.
+  // A child that waits still, past the deadline, is left for the system to take when the program ends.
+  while (::waitpid(Child, nullptr, 0) < 0 && errno == EINTR) {
+  }
   return Unpacked(Received);
 }
