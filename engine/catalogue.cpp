@@ -58,7 +58,7 @@ bool TExercise::operator==(const TExercise& Other) const {
 
 bool TExerciseSet::operator==(const TExerciseSet& Other) const {
   return Topic == Other.Topic && TasksPerRun == Other.TasksPerRun && Exercises == Other.Exercises &&
-         AskPupilName == Other.AskPupilName;
+         AskPupilName == Other.AskPupilName && Scale == Other.Scale;
 }
 
 const TExerciseSet& BuiltInExercises() {

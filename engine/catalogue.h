@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "grade_scale.h"
 
 // The exercises a run draws from (the five built-in ones, or a teacher's set) and the two line buffers that hold
 // the current one.
@@ -66,6 +69,8 @@ struct TExerciseSet {
   std::vector<TExercise> Exercises;
   // Whether the pupil's name is asked before the first task.
   bool AskPupilName = false;
+  // The school's own grades; without them, the drill's table of 9 to 6.
+  std::optional<TGradeScale> Scale;
 
   bool operator==(const TExerciseSet& Other) const;
 };

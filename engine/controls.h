@@ -9,9 +9,9 @@ namespace drill {
 
 constexpr int GridColumns = 40;
 constexpr int GridRows = 20;
-// The whole cells the grid shows at its size in the layout without scrolling: 550 x 400 pixels less a border line
-// on each side, in cells of 20 x 24. The grid has no scroll bar, so a character past them is out of the pupil's
-// sight until the current cell is moved there.
+// The whole cells the grid shows at its size in the window's own layout without scrolling: 550 x 400 pixels less a
+// border line on each side, in cells of 20 x 24. The grid has no scroll bar, so a character past them would be out
+// of the pupil's sight until the current cell is moved there: for a set with longer programs the grid grows.
 constexpr int GridColumnsInView = 27;
 constexpr int GridRowsInView = 16;
 

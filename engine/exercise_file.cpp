@@ -10,6 +10,8 @@
 
 #include "charset.h"
 #include "fingerprint.h"
+#include "folded_text.h"
+#include "grade_scale.h"
 #include "practice_run.h"
 #include "results_folder_line.h"
 #include "statement_width.h"
@@ -19,7 +21,9 @@ namespace drill {
 
 bool TFileFault::operator==(const TFileFault& Other) const {
   return Fault == Other.Fault && Line == Other.Line && Column == Other.Column && Value == Other.Value &&
-         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text;
+         Needed == Other.Needed && Character == Other.Character && Keyword == Other.Keyword && Text == Other.Text &&
+         Exercise == Other.Exercise && ProgramLine == Other.ProgramLine && Places == Other.Places &&
+         Place == Other.Place;
 }
 
 namespace {
@@ -61,25 +65,6 @@ void ConvertLine(int Number, std::u32string_view Unicode, bool Windows1251, TLin
   }
 }
 
-std::string_view Trimmed(std::string_view Text) {
-  const auto First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return {};
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
-}
-
-// Lower case, and every run of spaces as one, so that "Заданий  в сеансе" and "ТЕМА" are keywords too.
-std::string Folded(std::string_view Text) {
-  std::string Result;
-  for (const char Byte : Trimmed(Text)) {
-    auto Code = static_cast<std::uint8_t>(Byte);
-    if (Code == ' ' && !Result.empty() && Result.back() == ' ') continue;
-    if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDF)) Code += 0x20;
-    if (Code == 0xA8) Code = 0xB8;  // Ё
-    Result.push_back(static_cast<char>(Code));
-  }
-  return Result;
-}
-
 struct TKeywordText {
   TKeyword Keyword;
   std::string Folded;
@@ -93,6 +78,7 @@ const std::vector<TKeywordText>& Keywords() {
       {TKeyword::Exercise, Windows1251FromUtf8("задание"), true},
       {TKeyword::Topic, Windows1251FromUtf8("тема"), false},
       {TKeyword::TasksPerRun, Windows1251FromUtf8("заданий в сеансе"), false},
+      {TKeyword::Grades, Windows1251FromUtf8("оценки"), false},
       {TKeyword::Statement, Windows1251FromUtf8("условие"), false},
       {TKeyword::Program, Windows1251FromUtf8("программа"), false},
       {TKeyword::AskPupilName, Windows1251FromUtf8("спрашивать имя"), false},
@@ -188,9 +174,32 @@ std::optional<TKeyword> ResemblingKeyword(std::string_view Text) {
 
 // The start of a line as read, for a fault to quote: a file read in the wrong encoding shows at once.
 std::string QuotedStart(std::string_view Text) {
-  const std::string_view Line = Trimmed(Text);
+  // A tab or a control character would not show in the quote: a space stands for it.
+  std::string Shown(Text);
+  std::replace_if(Shown.begin(), Shown.end(), [](char C) { return static_cast<std::uint8_t>(C) < 0x20; }, ' ');
+  const std::string_view Line = Trimmed(Shown);
   if (Line.size() <= QuotedLineLength) return std::string(Line);
   return std::string(Trimmed(Line.substr(0, QuotedLineLength))) + "...";
+}
+
+// The fault with the start of Text to quote.
+TFileFault Quoting(TFileFault Fault, std::string_view Text) {
+  const std::string Quoted = QuotedStart(Text);
+  std::copy(Quoted.begin(), Quoted.end(), Fault.Text.begin());
+  return Fault;
+}
+
+TFault ScaleFaultOf(TScaleFault Fault) {
+  switch (Fault) {
+    case TScaleFault::Empty: return TFault::GradeScaleEmpty;
+    case TScaleFault::UnknownWord: return TFault::GradeScaleUnknownWord;
+    case TScaleFault::Incomplete: return TFault::GradeScaleIncomplete;
+    case TScaleFault::ThresholdOutOfRange: return TFault::GradeThresholdOutOfRange;
+    case TScaleFault::ThresholdsOutOfOrder: return TFault::GradeThresholdsOutOfOrder;
+    case TScaleFault::WithoutOtherwise: return TFault::GradeScaleWithoutOtherwise;
+    case TScaleFault::AfterOtherwise: return TFault::GradeScaleAfterOtherwise;
+  }
+  return TFault::GradeScaleUnknownWord;
 }
 
 bool IsBlank(std::string_view Text) { return Trimmed(Text).empty(); }
@@ -236,6 +245,7 @@ class TParser {
  private:
   struct TDraft {
     int Line = 0;
+    int Number = 0;  // from 1 in the file; 0 for a program outside any exercise
     bool Counted = true;  // false past MaxExercises, or for a program outside any exercise
     TExercise Exercise;
     int StatementLines = 0;
@@ -252,6 +262,7 @@ class TParser {
   void Fault(TFault F, int Line, long long Value = 0) { Faults.push_back(TFileFault{F, Line, 0, Value}); }
 
   void TakeLine(const TLine& Line) {
+    LineFaults = Faults.size();
     if (Line.CharacterFault) Fault(*Line.CharacterFault);
     const TMarker Marker = MarkerOf(Line.Text);
     if (InProgram) {
@@ -272,6 +283,7 @@ class TParser {
       case TKeyword::Exercise: return StartExercise(Line.Number);
       case TKeyword::Topic: return TakeTopic(Line, Marker.Value);
       case TKeyword::TasksPerRun: return TakeTasksPerRun(Line.Number, Marker.Value);
+      case TKeyword::Grades: return TakeGradeScale(Line.Number, Marker.Value);
       case TKeyword::Statement: return TakeStatement(Line, Marker.Value);
       case TKeyword::Program: return StartProgram(Line.Number, Marker.Value);
       case TKeyword::AskPupilName: return TakeAskPupilName(Line.Number, Marker.Value);
@@ -288,9 +300,7 @@ class TParser {
       return TakeProgramLine(Line);
     }
     ++UnknownLines;
-    TFileFault Unknown{TFault::UnknownLine, Line.Number};
-    const std::string Quoted = QuotedStart(Line.Text);
-    std::copy(Quoted.begin(), Quoted.end(), Unknown.Text.begin());
+    TFileFault Unknown = Quoting(TFileFault{TFault::UnknownLine, Line.Number}, Line.Text);
     Unknown.Keyword = ResemblingKeyword(Line.Text);
     Fault(Unknown);
   }
@@ -307,6 +317,7 @@ class TParser {
     if (ExerciseCount == MaxExercises + 1) Fault(TFault::TooManyExercises, Line);
     Draft = TDraft{};
     Draft->Line = Line;
+    Draft->Number = ExerciseCount;
     Draft->Counted = ExerciseCount <= MaxExercises;
   }
 
@@ -341,6 +352,15 @@ class TParser {
     if (Tasks < 1 || Tasks > MaxTasksPerRun) return Fault(TFault::TasksPerRunOutOfRange, Line, Tasks);
     Set.TasksPerRun = static_cast<int>(Tasks);
     TasksValid = true;
+  }
+
+  void TakeGradeScale(int Line, const std::string& Value) {
+    if (GradesLine) return Fault(TFault::SecondGradeScale, Line);
+    GradesLine = Line;
+    TScaleReading Reading = ReadGradeScale(Value);
+    for (const TScaleProblem& Problem : Reading.Problems)
+      Fault(Quoting(TFileFault{ScaleFaultOf(Problem.Fault), Line, 0, Problem.Value, Problem.Needed}, Problem.Word));
+    Set.Scale = std::move(Reading.Scale);
   }
 
   void TakeAskPupilName(int Line, const std::string& Value) {
@@ -398,10 +418,18 @@ class TParser {
     }
     for (std::string& Blank : std::exchange(Draft->PendingBlankLines, {}))
       if (TakeRow(Line.Number)) Draft->Exercise.Lines.push_back(std::move(Blank));
-    if (!TakeRow(Line.Number)) return;
-    Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
-    if (!Line.CharacterFault) CheckProgramLine(Line);
-    Draft->Exercise.Lines.push_back(Line.Text);
+    const bool Taken = TakeRow(Line.Number);
+    if (Taken) {
+      Draft->Hideable = Draft->Hideable || HasHideable(Line.Text);
+      CheckProgramLine(Line);
+      Draft->Exercise.Lines.push_back(Line.Text);
+    }
+    // Every fault of the line says which exercise and which line of its program it is, as the teacher sees them.
+    for (std::size_t I = LineFaults; I < Faults.size(); ++I) {
+      Faults[I] = Quoting(Faults[I], Line.Text);
+      Faults[I].Exercise = Draft->Number;
+      Faults[I].ProgramLine = Draft->ProgramLines;
+    }
   }
 
   // Whether the program has a row of the grid's view left for one more line.
@@ -417,17 +445,27 @@ class TParser {
       Fault(TFault::ProgramLineTooLong, Line.Number, static_cast<long long>(Text.size()));
     if (const auto Mark = Text.find(static_cast<char>(BlankMark)); Mark != std::string::npos)
       Fault(TFileFault{TFault::BlankMarkInProgram, Line.Number, static_cast<int>(Mark) + 1});
-    for (std::size_t I = 0; I < Text.size(); ++I)
-      if (const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]))) {
-        Fault(TFileFault{*Typographic, Line.Number, static_cast<int>(I) + 1, 0, 0,
-                         UnicodeOf(static_cast<std::uint8_t>(Text[I]))});
-        break;
+    // One fault for each kind of typographic character, naming every place of it, so that one check shows them all.
+    const std::size_t First = Faults.size();
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+      const auto Typographic = TypographicFault(static_cast<std::uint8_t>(Text[I]));
+      if (!Typographic) continue;
+      const TPlace Place{static_cast<int>(I) + 1, UnicodeOf(static_cast<std::uint8_t>(Text[I]))};
+      auto Same = std::find_if(Faults.begin() + static_cast<std::ptrdiff_t>(First), Faults.end(),
+                               [&](const TFileFault& F) { return F.Fault == *Typographic; });
+      if (Same == Faults.end()) {
+        Fault(TFileFault{*Typographic, Line.Number, Place.Column, 0, 0, Place.Character});
+        Same = Faults.end() - 1;
       }
+      if (Same->Places < static_cast<int>(MaxPlacesNamed)) Same->Place[static_cast<std::size_t>(Same->Places)] = Place;
+      ++Same->Places;
+    }
   }
 
   TExerciseFile Result() {
     TExerciseFile File;
-    const bool SaidAnything = ExerciseCount > 0 || TopicLine || TasksLine || AskPupilNameLine || !Faults.empty();
+    const bool SaidAnything =
+        ExerciseCount > 0 || TopicLine || TasksLine || GradesLine || AskPupilNameLine || !Faults.empty();
     if (Origin == TFileOrigin::Default && !SaidAnything) {
       File.ResultsFolder = std::move(ResultsFolder);
       return File;
@@ -455,6 +493,7 @@ class TParser {
 
   TFileOrigin Origin;
   TLine Line;  // the line being read
+  std::size_t LineFaults = 0;  // the first of Faults found in it
   TExerciseSet Set;
   std::vector<TFileFault> Faults;
   std::optional<TDraft> Draft;
@@ -465,6 +504,7 @@ class TParser {
   int TopicLine = 0;
   int TasksLine = 0;
   bool TasksValid = false;
+  int GradesLine = 0;
   int AskPupilNameLine = 0;
   int ResultsLine = 0;
   std::string ResultsFolder;  // UTF-8

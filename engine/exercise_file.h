@@ -22,9 +22,9 @@ constexpr long MaxExerciseFileBytes = 128 * 1024;
 constexpr int MaxExercises = 50;
 constexpr int MaxTasksPerRun = 50;
 constexpr int MaxStatementLines = 3;
-// A program is seen whole: every line and every character of it in the grid's view.
-constexpr int MaxProgramLineLength = GridColumnsInView;
-constexpr int MaxProgramLines = GridRowsInView;
+// A program is seen whole: the grid grows to show every line and every character of it, up to all its cells.
+constexpr int MaxProgramLineLength = GridColumns;
+constexpr int MaxProgramLines = GridRows;
 constexpr int MaxTopicLength = 80;
 
 enum class TFault {
@@ -49,7 +49,8 @@ enum class TFault {
   ControlCharacter,   // Character
   NoWindows1251Code,  // Character
   NoLetterByte,       // Value: a byte of Windows-1251 that stands for no character (0x98)
-  // In a program line, at Column: a character an editor puts in for the one Pascal needs.
+  // In a program line, at Column: a character an editor puts in for the one Pascal needs; one fault of each kind a
+  // line, with every place of it.
   TypographicQuote,   // Character: ‘ ’ ‚ “ ” „ « »; an apostrophe is meant
   NoBreakSpace,       // a space is meant
   TypographicDash,    // Character: – —; a minus is meant
@@ -81,6 +82,15 @@ enum class TFault {
   // The line that asks for the pupil's name.
   SecondAskPupilName,
   AskPupilNameNotYesOrNo,
+  // The line of the school's grading scale. Text: the word or the part of it quoted.
+  SecondGradeScale,
+  GradeScaleEmpty,
+  GradeScaleUnknownWord,       // Text
+  GradeScaleIncomplete,        // Text
+  GradeThresholdOutOfRange,    // Value: the percentage
+  GradeThresholdsOutOfOrder,   // Value: the percentage, Needed: the one before it
+  GradeScaleWithoutOtherwise,
+  GradeScaleAfterOtherwise,    // Text
   // The line that names the results folder.
   SecondResultsFolder,
   EmptyResultsFolder,
@@ -88,10 +98,19 @@ enum class TFault {
   ResultsFolderCharacter,  // Character, at Column
 };
 
-enum class TKeyword { Exercise, Topic, TasksPerRun, Statement, Program, AskPupilName, ResultsFolder };
+enum class TKeyword { Exercise, Topic, TasksPerRun, Grades, Statement, Program, AskPupilName, ResultsFolder };
 
 // The start of a line quoted in a fault, at most so many characters, "..." after them.
 constexpr std::size_t QuotedLineLength = 24;
+// Of a typographic character found at several places of one program line, the places a fault names.
+constexpr std::size_t MaxPlacesNamed = 12;
+
+struct TPlace {
+  int Column = 0;
+  char32_t Character = 0;
+
+  bool operator==(const TPlace& Other) const { return Column == Other.Column && Character == Other.Character; }
+};
 
 struct TFileFault {
   TFault Fault;
@@ -103,6 +122,14 @@ struct TFileFault {
   std::optional<TKeyword> Keyword = std::nullopt;
   // Windows-1251, ended by a zero byte; of a fixed size, so that a fault stays a plain value, cheap to copy and sort.
   std::array<char, QuotedLineLength + 4> Text{};
+  // A fault in a line of a program: the exercise (from 1; 0 for a program outside any) and the line's number in
+  // the program, 0 elsewhere; Text then quotes the start of the line.
+  int Exercise = 0;
+  int ProgramLine = 0;
+  // A typographic character at several places of its line is one fault naming them all: Places of them in all,
+  // the first MaxPlacesNamed here; the first is also Column and Character.
+  int Places = 0;
+  std::array<TPlace, MaxPlacesNamed> Place{};
 
   bool operator==(const TFileFault& Other) const;
 };

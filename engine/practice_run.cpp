@@ -2,11 +2,11 @@
 #include "practice_run.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "catalogue.h"
 #include "charset.h"
 #include "controls.h"
+#include "grade_scale.h"
 #include "random_source.h"
 #include "run_facts.h"
 
@@ -124,10 +124,13 @@ void ShowFinalResult() {
   SetCaptionUtf8(TControl::Label3, "Всего ошибок   ", std::to_string(ErrorCount));
   Window().SetVisible(TControl::Label2, true);
   Window().SetVisible(TControl::Label3, true);
-  ScorePercent = 100 - static_cast<std::int32_t>(std::trunc(ErrorCount * 100.0 / TasksPerRun()));
-  Grade = GradeFor(ScorePercent);
-  RunFinishes(TasksPerRun(), ErrorCount, ScorePercent, Grade);
-  if (Grade == "2")
+  ScorePercent = ScoreFor(ErrorCount, TasksPerRun());
+  const std::optional<TGradeScale>& Scale = Exercises().Scale;
+  Grade = Scale ? GradeOn(*Scale, ScorePercent) : GradeFor(ScorePercent);
+  // On the school's scale every grade, the lowest too, is one for the register.
+  const bool Passed = Scale ? Scale->Steps.empty() || ScorePercent >= Scale->Steps.back().FromPercent : Grade != "2";
+  RunFinishes(TasksPerRun(), ErrorCount, ScorePercent, {Grade, Scale.has_value(), Passed});
+  if (!Scale && Grade == "2")
     SetCaptionUtf8(TControl::Label4, "Результат не засчитывается\u00A0");
   else
     SetCaptionUtf8(TControl::Label4, "Ваша оценка ", Grade);

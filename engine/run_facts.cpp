@@ -51,12 +51,14 @@ void TaskGetsVerdict(TTaskOutcome Outcome, int Errors) {
   Facts.End = Now.Wall;
 }
 
-void RunFinishes(int Tasks, int Errors, std::int32_t Percent, const std::string& Grade) {
+void RunFinishes(int Tasks, int Errors, std::int32_t Percent, const TGradeGiven& Grade) {
   Facts.Finished = true;
   Facts.Tasks = Tasks;
   Facts.Errors = Errors;
   Facts.Percent = Percent;
-  Facts.Grade = Grade;
+  Facts.Grade = Grade.Grade;
+  Facts.OwnScale = Grade.OwnScale;
+  Facts.Passed = Grade.Passed;
   Facts.End = Clock().Wall;
 }
 

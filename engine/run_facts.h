@@ -27,7 +27,9 @@ struct TRunFacts {
   int Tasks = 0;          // the tasks of a run once finished, the tasks with a verdict before
   int Errors = 0;
   std::int32_t Percent = 0;  // once finished
-  std::string Grade;         // once finished: "2", "6", "7", "8" or "9"
+  std::string Grade;         // once finished: "2", "6", "7", "8" or "9", or a grade of the set's own scale
+  bool OwnScale = false;     // the grade is on the set's own scale, where the lowest is a grade too
+  bool Passed = false;       // once finished: the grade is above the lowest
   std::vector<TTaskFact> Done;
 };
 
@@ -48,6 +50,11 @@ void TaskBegins(int Exercise, const std::string& Statement1, const std::string& 
                 const std::string& Statement3);
 // Errors: the run's error count after the verdict.
 void TaskGetsVerdict(TTaskOutcome Outcome, int Errors);
-void RunFinishes(int Tasks, int Errors, std::int32_t Percent, const std::string& Grade);
+struct TGradeGiven {
+  std::string Grade;
+  bool OwnScale = false;
+  bool Passed = false;
+};
+void RunFinishes(int Tasks, int Errors, std::int32_t Percent, const TGradeGiven& Grade);
 
 }  // namespace drill

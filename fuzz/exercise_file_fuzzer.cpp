@@ -58,6 +58,13 @@ void RequirePlayable(const drill::TExerciseSet& Set) {
     Require(!Blank(Exercise.Lines.front()) && !Blank(Exercise.Lines.back()),
             "a program begun or ended by a blank line");
   }
+  if (!Set.Scale) return;
+  Require(!Set.Scale->Otherwise.empty(), "a scale without its lowest grade");
+  for (std::size_t I = 0; I < Set.Scale->Steps.size(); ++I) {
+    const drill::TGradeStep& Step = Set.Scale->Steps[I];
+    Require(!Step.Grade.empty() && Step.FromPercent >= 0 && Step.FromPercent <= 100, "a threshold of the scale");
+    Require(I == 0 || Step.FromPercent < Set.Scale->Steps[I - 1].FromPercent, "a scale's thresholds out of order");
+  }
 }
 
 void PlayWholeRun(const drill::TExerciseSet& Set, unsigned Seed) {

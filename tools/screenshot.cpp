@@ -73,9 +73,10 @@ int main(int argc, char* argv[]) {
   TFixedRandom Draws;
   drill::UseRandomSource(Draws);
   TForm1 Form1;
-  // Given up a second after the result is on screen, long after its picture is taken.
-  const std::string Missing = "/srv/итоги";
-  Form1.KeepResults({Missing, drill::results::RecordFolderAt(Missing), {"Тема", "", ""}},
+  // A file named as the folder, as a teacher may by mistake; given up a second after the result is on screen, long
+  // after its picture is taken.
+  const std::string AFile = "/etc/hosts";
+  Form1.KeepResults({AFile, drill::results::RecordFolderAt(AFile), {"Тема", "", ""}},
                     drill::results::WhoRunsThis(),
                     {std::chrono::milliseconds(100), std::chrono::milliseconds(1000), std::chrono::milliseconds(3000)});
   Form1.show();

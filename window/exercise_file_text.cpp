@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise_file_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "charset.h"
@@ -54,6 +55,7 @@ std::string KeywordText(TKeyword Keyword) {
     case TKeyword::Exercise: return "Задание";
     case TKeyword::Topic: return "Тема";
     case TKeyword::TasksPerRun: return "Заданий в сеансе";
+    case TKeyword::Grades: return "Оценки";
     case TKeyword::Statement: return "Условие";
     case TKeyword::Program: return "Программа";
     case TKeyword::AskPupilName: return "Спрашивать имя";
@@ -84,11 +86,69 @@ const std::string HideableEn =
     "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; "
     "< = > ? @";
 
+const std::string ScaleExample = "5 от 90, 4 от 75, 3 от 50, иначе 2";
+
+std::string GradeScaleFaultText(TLanguage L, const TFileFault& F) {
+  const std::string Quoted = Utf8FromWindows1251(F.Text.data());
+  switch (F.Fault) {
+    case TFault::SecondGradeScale:
+      return Say(L, "шкала оценок уже указана выше: оставьте одну строку «Оценки:»",
+                 "the grading scale is given above already: keep one line 'Оценки:'");
+    case TFault::GradeScaleEmpty:
+      return Say(L, "после «Оценки:» нужна шкала, например «Оценки: " + ScaleExample + "», или удалите эту строку",
+                 "'Оценки:' needs a scale, such as 'Оценки: " + ScaleExample + "', or delete the line");
+    case TFault::GradeScaleUnknownWord:
+      return Say(L, "непонятное слово «" + Quoted + "» в шкале оценок: она пишется так: «" + ScaleExample +
+                        "» — оценка числом, «от» и процент, а в конце «иначе» и самая низкая оценка",
+                 "the word '" + Quoted + "' of the grading scale is not understood: the scale is written as '" +
+                     ScaleExample + "': a grade in digits, 'от' (from) and a percentage, and at the end 'иначе' "
+                     "(otherwise) with the lowest grade");
+    case TFault::GradeScaleIncomplete:
+      return Say(L, "неполная часть шкалы оценок «" + Quoted + "»: пишется оценка, «от» и процент («4 от 75»), а "
+                    "в конце — «иначе» и оценка («иначе 2»)",
+                 "the part '" + Quoted + "' of the grading scale is incomplete: write a grade, 'от' and a "
+                 "percentage ('4 от 75'), and at the end 'иначе' and a grade ('иначе 2')");
+    case TFault::GradeThresholdOutOfRange:
+      return Say(L, "порог " + Number(F.Value) + " % вне шкалы от 0 до 100 %: исправьте его",
+                 "the threshold " + Number(F.Value) + " % lies outside 0 to 100 %: correct it");
+    case TFault::GradeThresholdsOutOfOrder:
+      return Say(L, "порог " + Number(F.Value) + " % не ниже порога " + Number(F.Needed) + " % перед ним: пороги "
+                    "пишутся от большего к меньшему, как в «5 от 90, 4 от 75»",
+                 "the threshold " + Number(F.Value) + " % is not below the " + Number(F.Needed) + " % before it: "
+                 "thresholds go from the highest down, as in '5 от 90, 4 от 75'");
+    case TFault::GradeScaleWithoutOtherwise:
+      return Say(L, "в шкале оценок нет оценки ниже всех порогов: допишите в конце «иначе» и оценку, например "
+                    "«, иначе 2»",
+                 "the grading scale has no grade below every threshold: end it with 'иначе' and a grade, such as "
+                 "', иначе 2'");
+    case TFault::GradeScaleAfterOtherwise:
+      return Say(L, "«" + Quoted + "» после «иначе»: «иначе» с самой низкой оценкой пишется в шкале последним",
+                 "'" + Quoted + "' after 'иначе': 'иначе' with the lowest grade comes last in the scale");
+    default:
+      return {};
+  }
+}
+
 std::string AskPupilNameFaultText(TLanguage L, TFault Fault) {
   if (Fault == TFault::SecondAskPupilName)
     return Say(L, "спрашивать ли имя, уже сказано выше: оставьте одну строку «Спрашивать имя:»",
                "whether to ask the name is said above already: keep one line 'Спрашивать имя:'");
   return Say(L, "после «Спрашивать имя:» нужно «да» или «нет»", "'Спрашивать имя:' needs 'да' (yes) or 'нет' (no)");
+}
+
+// Every place of a typographic character in its line: "“ (позиция 9), ” (позиция 11)", or the columns alone,
+// "4, 8", and how many more there are past those named.
+std::string PlacesText(TLanguage L, const TFileFault& F, bool WithCharacters) {
+  std::string Text;
+  const auto Named = std::min<std::size_t>(static_cast<std::size_t>(F.Places), MaxPlacesNamed);
+  for (std::size_t I = 0; I < Named; ++I) {
+    if (!Text.empty()) Text += ", ";
+    const std::string Column = Number(F.Place[I].Column);
+    Text += WithCharacters ? Utf8Of(F.Place[I].Character) + Say(L, " (позиция ", " (column ") + Column + ")" : Column;
+  }
+  const long long More = F.Places - static_cast<long long>(Named);
+  if (More > 0) Text += Say(L, " и ещё " + Number(More), " and " + Number(More) + " more");
+  return Text;
 }
 
 std::string FaultText(TLanguage L, const TFileFault& F) {
@@ -169,14 +229,26 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
                  "the byte " + Hex(F.Value) + " stands for no letter or sign in Windows-1251: delete it; if there are "
                  "many, save the file again as UTF-8");
     case TFault::TypographicQuote:
+      if (F.Places > 1)
+        return Say(L, "кавычки " + PlacesText(L, F, true) + " в программе: строки Паскаля пишутся в прямых "
+                      "апострофах, наберите '",
+                   "the quotation marks " + PlacesText(L, F, true) + " in a program: Pascal's strings are written "
+                   "between straight apostrophes, type '");
       return Say(L, "кавычка " + Utf8Of(F.Character) + " в программе: строки Паскаля пишутся в прямых апострофах, "
                     "наберите '",
                  "the quotation mark " + Utf8Of(F.Character) + " in a program: Pascal's strings are written between "
                  "straight apostrophes, type '");
     case TFault::NoBreakSpace:
+      if (F.Places > 1)
+        return Say(L, "неразрывные пробелы в позициях " + PlacesText(L, F, false) +
+                          " в программе: наберите обычные пробелы",
+                   "no-break spaces at columns " + PlacesText(L, F, false) + " in a program: type ordinary spaces");
       return Say(L, "неразрывный пробел в программе: наберите обычный пробел",
                  "a no-break space in a program: type an ordinary space");
     case TFault::TypographicDash:
+      if (F.Places > 1)
+        return Say(L, "тире " + PlacesText(L, F, true) + " в программе: наберите минусы -",
+                   "the dashes " + PlacesText(L, F, true) + " in a program: type minuses, -");
       return Say(L, "тире " + Utf8Of(F.Character) + " в программе: наберите минус -",
                  "the dash " + Utf8Of(F.Character) + " in a program: type a minus, -");
     case TFault::UnknownLine: {
@@ -296,6 +368,15 @@ std::string FaultText(TLanguage L, const TFileFault& F) {
     case TFault::SecondAskPupilName:
     case TFault::AskPupilNameNotYesOrNo:
       return AskPupilNameFaultText(L, F.Fault);
+    case TFault::SecondGradeScale:
+    case TFault::GradeScaleEmpty:
+    case TFault::GradeScaleUnknownWord:
+    case TFault::GradeScaleIncomplete:
+    case TFault::GradeThresholdOutOfRange:
+    case TFault::GradeThresholdsOutOfOrder:
+    case TFault::GradeScaleWithoutOtherwise:
+    case TFault::GradeScaleAfterOtherwise:
+      return GradeScaleFaultText(L, F);
     case TFault::SecondResultsFolder:
       return Say(L, "папка для итогов уже указана выше: оставьте одну строку «Итоги:»",
                  "the results folder is named above already: keep one line 'Итоги:'");
@@ -331,11 +412,21 @@ bool CannotBeOpened(TFault Fault) {
   }
 }
 
-// "строка 12, позиция 3"; nothing for a fault of the file as a whole.
+// In a program, where the teacher finds the line: "задание 3, строка 2 программы «writeln(“x”);»".
+std::string ProgramPlace(TLanguage L, const TFileFault& F) {
+  const std::string Quoted = Utf8FromWindows1251(F.Text.data());
+  std::string Text = F.Exercise > 0 ? Say(L, "задание ", "exercise ") + Number(F.Exercise) + ", " : "";
+  return Text + Say(L, "строка " + Number(F.ProgramLine) + " программы «" + Quoted + "»",
+                    "program line " + Number(F.ProgramLine) + " '" + Quoted + "'");
+}
+
+// "строка 12, позиция 3", with the place in the program after it; nothing for a fault of the file as a whole. A
+// fault at several places of its line names them in its own words.
 std::string Position(TLanguage L, const TFileFault& F) {
   if (F.Line == 0) return {};
   std::string Text = Say(L, "строка ", "line ") + Number(F.Line);
-  if (F.Column > 0) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
+  if (F.Column > 0 && F.Places <= 1) Text += Say(L, ", позиция ", ", column ") + Number(F.Column);
+  if (F.ProgramLine > 0) Text += " (" + ProgramPlace(L, F) + ")";
   return Text;
 }
 
@@ -383,15 +474,45 @@ std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Fa
              "The drill cannot give the exercises of this file: it has faults.");
 }
 
+namespace {
+
+// "0–1", "3"; the solved tasks that give a grade.
+std::string SolvedRange(const TGradeReach& Reach) {
+  if (*Reach.FewestSolved == *Reach.MostSolved) return Number(*Reach.FewestSolved);
+  return Number(*Reach.FewestSolved) + "–" + Number(*Reach.MostSolved);
+}
+
+// Which grades a run can give on the set's scale, by the tasks solved: "5 за 4, 4 за 3, 3 за 2, 2 за 0–1", a grade
+// the run's tasks cannot reach named with its threshold.
+std::string ScaleSummary(TLanguage L, const TGradeScale& Scale, int Tasks) {
+  std::string Grades;
+  for (const TGradeReach& Reach : GradesReached(Scale, Tasks)) {
+    if (!Grades.empty()) Grades += ", ";
+    if (Reach.FewestSolved)
+      Grades += Reach.Grade + Say(L, " за ", " for ") + SolvedRange(Reach);
+    else
+      Grades += Reach.Grade + Say(L, " (от ", " (from ") + Number(Reach.FromPercent) +
+                Say(L, " %) не бывает", " %) never");
+  }
+  return Say(L, ": оценка по числу решённых из " + Number(Tasks) + " заданий сеанса: ",
+             ": grade by the tasks solved of the " + Number(Tasks) + " a run: ") +
+         Grades;
+}
+
+}  // namespace
+
 std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set) {
   const std::string Topic = Utf8FromWindows1251(Set.Topic);
-  return std::string(FileName) +
-         Say(Language,
-             ": ошибок нет; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) +
-                 ", в сеансе " + Number(Set.TasksPerRun) + ", тема «" + Topic + "»",
-             ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
-                 Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
-         "\n";
+  std::string Summary =
+      std::string(FileName) +
+      Say(Language,
+          ": ошибок нет; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", в сеансе " +
+              Number(Set.TasksPerRun) + ", тема «" + Topic + "»",
+          ": no faults; " + Exercises(Language, static_cast<long long>(Set.Exercises.size())) + ", " +
+              Number(Set.TasksPerRun) + " per run, topic '" + Topic + "'") +
+      "\n";
+  if (Set.Scale) Summary += std::string(FileName) + ScaleSummary(Language, *Set.Scale, Set.TasksPerRun) + "\n";
+  return Summary;
 }
 
 }  // namespace drill::exercise_text

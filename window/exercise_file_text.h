@@ -27,7 +27,8 @@ std::string FaultReportUnderName(TLanguage Language, std::string_view FileName,
                                  const std::vector<TFileFault>& Faults);
 // Above the faults where the file was to be played: that it cannot be opened, or that it has faults.
 std::string RefusalHeading(TLanguage Language, const std::vector<TFileFault>& Faults);
-// The answer of a check that found nothing wrong: how many exercises, tasks a run, the topic.
+// The answer of a check that found nothing wrong: how many exercises, tasks a run, the topic; for a set with its own
+// grading scale, one more line of which grades the run's tasks can give.
 std::string CheckedSummary(TLanguage Language, std::string_view FileName, const TExerciseSet& Set);
 
 }  // namespace drill::exercise_text

@@ -2,8 +2,8 @@
 #include "exercise_preview.h"
 
 #include "charset.h"
-#include "controls.h"
 #include "exercise_file_text.h"
+#include "grid_view.h"
 #include "practice_run.h"
 
 namespace drill::exercise_text {
@@ -17,9 +17,8 @@ std::string Say(TLanguage Language, const std::string& Russian, const std::strin
 }
 
 // A row of the grid's view, its edges drawn, the text padded to the cells in view.
-std::string InView(const std::string& Label, std::string Cells) {
-  if (Cells.size() < static_cast<std::size_t>(GridColumnsInView))
-    Cells.resize(static_cast<std::size_t>(GridColumnsInView), ' ');
+std::string InView(const std::string& Label, std::string Cells, int Columns) {
+  if (Cells.size() < static_cast<std::size_t>(Columns)) Cells.resize(static_cast<std::size_t>(Columns), ' ');
   return Label + Edge + Utf8FromWindows1251(Cells) + Edge + "\n";
 }
 
@@ -28,11 +27,11 @@ std::string LineNumber(int Line) {
   return std::string(Number.size() < 2 ? 1 : 0, ' ') + Number + " ";
 }
 
-std::string Program(const std::vector<std::string>& Lines) {
+std::string Program(const std::vector<std::string>& Lines, int Columns) {
   std::string Text;
   for (int Line = 1; Line <= static_cast<int>(Lines.size()); ++Line) {
     const std::string& Source = Lines[static_cast<std::size_t>(Line - 1)];
-    Text += InView(LineNumber(Line), Source);
+    Text += InView(LineNumber(Line), Source, Columns);
     TProgramLine Cells;
     CopyLine(Cells, Source);
     const int Range = BlankRange(Cells, Line);
@@ -40,7 +39,7 @@ std::string Program(const std::vector<std::string>& Lines) {
     std::string Marks(static_cast<std::size_t>(Range), ' ');
     for (int Position = 1; Position <= Range; ++Position)
       if (IsHideable(Cells.Char(Position))) Marks[static_cast<std::size_t>(Position - 1)] = BlankMayFall;
-    Text += InView("   ", Marks);
+    Text += InView("   ", Marks, Columns);
   }
   return Text;
 }
@@ -49,6 +48,9 @@ std::string Program(const std::vector<std::string>& Lines) {
 
 std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set) {
   std::string Text;
+  const layout::TGridView View = layout::GridViewOf(Set);
+  const std::string Columns = std::to_string(View.Columns);
+  const std::string Rows = std::to_string(View.Rows);
   const std::string StatementWord = Say(Language, "Условие:", "Statement:");
   for (std::size_t I = 0; I < Set.Exercises.size(); ++I) {
     const TExercise& Exercise = Set.Exercises[I];
@@ -59,11 +61,10 @@ std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set) {
     for (int Line = 0; Line <= Last; ++Line)
       Text += StatementWord + (Statement[Line].empty() ? "" : " " + Utf8FromWindows1251(Statement[Line])) + "\n";
     Text += Say(Language,
-                "Программа (" + std::to_string(GridColumnsInView) + " клеток и " + std::to_string(GridRowsInView) +
+                "Программа (" + Columns + " клеток и " + Rows +
                     " строк видно в таблице; ^ — где может выпасть пропуск):\n",
-                "Program (the grid shows " + std::to_string(GridColumnsInView) + " cells by " +
-                    std::to_string(GridRowsInView) + " lines; ^ where the blank may fall):\n");
-    Text += Program(Exercise.Lines);
+                "Program (the grid shows " + Columns + " cells by " + Rows + " lines; ^ where the blank may fall):\n");
+    Text += Program(Exercise.Lines, View.Columns);
   }
   return Text;
 }

@@ -16,17 +16,22 @@ bool IsLetter(char16_t C) {
   return (C >= 0x0400 && C <= 0x0481) || (C >= 0x048A && C <= 0x052F);
 }
 
-// What a character stands for in a name: itself, a space, a hyphen, or nothing (0).
-char16_t InName(char16_t C) {
-  if (IsNameCharacter(C)) return C;
-  if (C == u'\t' || C == u'\n' || C == u'\r' || C == 0x00A0 || C == 0x2007 || C == 0x202F) return u' ';
-  if (C == 0x2010 || C == 0x2011) return u'-';
-  return 0;
+// What names and class labels hold, as they are.
+bool IsNameCharacter(char16_t Character) {
+  return IsLetter(Character) || (Character >= u'0' && Character <= u'9') || Character == u' ' || Character == u'-' ||
+         Character == u'\'' || Character == u'.';
 }
 
 }  // namespace
 
-bool IsNameCharacter(char16_t Character) { return IsLetter(Character) || Character == u' ' || Character == u'-'; }
+char16_t InName(char16_t C) {
+  if (IsNameCharacter(C)) return C;
+  if (C == u'\t' || C == u'\n' || C == u'\r' || C == 0x00A0 || C == 0x2007 || C == 0x202F) return u' ';
+  if (C == 0x2010 || C == 0x2011) return u'-';
+  // O’Brien as a word processor or a phone writes it; the letter apostrophe ʼ too.
+  if (C == 0x2018 || C == 0x2019 || C == 0x02BC) return u'\'';
+  return 0;
+}
 
 TFieldText FieldText(std::u16string_view Text, std::size_t Cursor) {
   Cursor = std::min(Cursor, Text.size());

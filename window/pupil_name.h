@@ -13,9 +13,11 @@ namespace drill::pupil_name {
 // Room for a long surname and two given names.
 constexpr std::size_t MaxLength = 60;
 
-// A Latin or Cyrillic letter (the Latin-1 and Latin Extended-A letters and the Cyrillic blocks included), a space
-// or a hyphen.
-bool IsNameCharacter(char16_t Character);
+// What a character stands for in a name, which holds what names and class labels do («Орлов Илья 7Б»,
+// «O'Brien», «Т. Ким»): a Latin or Cyrillic letter (the Latin-1 and Latin Extended-A letters and the Cyrillic
+// blocks included), a digit, a space, a hyphen, an apostrophe or a full stop, each as itself; a space for a tab, a
+// line break or a no-break space, a hyphen or an apostrophe for a typographic one; 0 where a name cannot hold it.
+char16_t InName(char16_t Character);
 
 struct TFieldText {
   std::u16string Text;
@@ -23,7 +25,7 @@ struct TFieldText {
 };
 
 // What the field holds once something is typed or pasted into it: a tab, a line break or a no-break space as a
-// space, a typographic hyphen as "-", every other character that may not be in a name dropped, and a text longer
+// space, a typographic hyphen as "-", a typographic apostrophe as "'", every other character that may not be in a name dropped, and a text longer
 // than MaxLength cut just before the cursor, where what was typed or pasted ends. The cursor stays after the same
 // characters.
 TFieldText FieldText(std::u16string_view Text, std::size_t Cursor);

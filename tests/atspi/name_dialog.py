@@ -80,8 +80,8 @@ def main():
             session.program = session.start([program, path])
             reader = Reader(session, pyatspi)
             field = check_dialog(reader, pyatspi)
-            session.xdotool("type", "--delay", "20", "Ivanov 1Petr_#")
-            wait_for("the typed name in the field", lambda: reader.text(field) == "Ivanov Petr")
+            session.xdotool("type", "--delay", "20", "O'Brien Petr 7B_#")
+            wait_for("the typed name in the field", lambda: reader.text(field) == "O'Brien Petr 7B")
             session.xdotool("key", "Escape")
             assert session.program.wait(10) == 0, f"Esc ended the program with {session.program.returncode}"
             print("the dialog read and closed by Esc with exit code 0")

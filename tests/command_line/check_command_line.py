@@ -102,13 +102,13 @@ def main():
     with open(bad, "w", encoding="utf-8") as f:
         f.write("Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n")
     expect(["--check", bad], RUSSIAN, 1, lambda out: out == (
-        f"{bad}, строка 5, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, сколько "
-        "нужно для отступа).\n"
+        f"{bad}, строка 5, позиция 1 (задание 1, строка 2 программы «x:=1;»): знак табуляции: замените его пробелами "
+        "(в программе — столькими, сколько нужно для отступа).\n"
         f"{bad}: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите строку "
         "«Заданий в сеансе: 1».\n"), [])
     # Several files at once, each reported in turn; one faulty file makes the exit code 1.
     expect(["--check", branching, bad], RUSSIAN, 1, lambda out: out.startswith(
-        f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n{bad}, строка 5, позиция 1: "),
+        f"{branching}: ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»\n{bad}, строка 5, позиция 1 "),
         [])
     # Exactly as large as a file may be, read from the disk; one byte more is refused by its size.
     largest = os.path.join(scratch, "largest.txt")
@@ -137,6 +137,16 @@ def main():
         " 3 |                           |\n"
         " 4 |END.                       |\n"
         "   |^^^^                       |\n"), [])
+    # A set with a longer line and a longer program: the grid grows to show them, and so does its preview.
+    grown = os.path.join(scratch, "grown.txt")
+    with open(grown, "w", encoding="utf-8") as f:
+        f.write("Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n" + "x;\n" * 16 +
+                "writeln('Число':8, 'Квадрат':10);\n")
+    expect(["--show", grown], ENGLISH, 0, lambda out: (
+        "Program (the grid shows 33 cells by 17 lines; ^ where the blank may fall):\n" in out and
+        out.endswith("17 |writeln('Число':8, 'Квадрат':10);|\n"
+                     "   |^^^^^^^^       ^^^          ^^^^^|\n") and
+        "16 |x;                               |\n" in out), [])
     expect(["--check", "--show", branching, "--check"], ENGLISH, 0,
            lambda out: out.count("\nExercise ") == 4 and out.endswith("   |^^^^                       |\n"), [])
     expect(["--show"], ENGLISH, 2, lambda out: out == "",

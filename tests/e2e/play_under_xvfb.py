@@ -80,6 +80,29 @@ def has_focus_mark(shot, menu, col, row):
     return cell_pixels(shot, menu, col, row).count(MARK) > 10
 
 
+def screen_sized_window(caption, env):
+    """The program's window found by its caption, made the size of the screen (no window manager maximises it here)
+    and given the keyboard."""
+    window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + caption + "$",
+                 env=env).stdout.split()[0]
+    run("xdotool", "windowmove", "--sync", window, "0", "0", env=env)
+    run("xdotool", "windowsize", "--sync", window, str(SCREEN_W), str(SCREEN_H), env=env)
+    run("xdotool", "windowfocus", "--sync", window, env=env)
+    return window
+
+
+def shot_of(window, env):
+    return Shot(subprocess.run(["xwd", "-silent", "-id", window], env=env, check=True, capture_output=True).stdout)
+
+
+def client_top(shot):
+    """Where the client area begins under the menu bar, the first teal row at the far right; None while the window
+    is not yet the screen's width."""
+    if shot.width != SCREEN_W:
+        return None
+    return next((y for y in range(shot.height // 2) if shot.at(SCREEN_W - 5, y) == TEAL), None)
+
+
 def wait_for(what, test, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -101,29 +124,16 @@ def main():
     try:
         app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
         keyboard = XKeyboard(env["DISPLAY"])
-        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + CAPTION + "$",
-                     env=env).stdout.split()[0]
-        # No window manager maximises it here; make it the size of the screen instead.
-        run("xdotool", "windowmove", "--sync", window, "0", "0", env=env)
-        run("xdotool", "windowsize", "--sync", window, str(SCREEN_W), str(SCREEN_H), env=env)
-        run("xdotool", "windowfocus", "--sync", window, env=env)
+        window = screen_sized_window(CAPTION, env)
 
         def shot():
-            data = subprocess.run(["xwd", "-silent", "-id", window], env=env, check=True, capture_output=True).stdout
-            return Shot(data)
+            return shot_of(window, env)
 
         def save(name, picture):
             if shots_dir:
                 picture.save_png(os.path.join(shots_dir, name + ".png"))
 
-        def client_top():
-            # The client area begins under the menu bar: the first teal row at the far right.
-            s = shot()
-            if s.width != SCREEN_W:
-                return None
-            return next((y for y in range(s.height // 2) if s.at(SCREEN_W - 5, y) == TEAL), None)
-
-        menu = wait_for("the window at full size", client_top)
+        menu = wait_for("the window at full size", lambda: client_top(shot()))
 
         def verdict_shown(s):
             return s.count(YELLOW, 639, 296, 760, 320, menu) > 20

@@ -3,10 +3,11 @@
 """The built program leaving its runs' records in a teacher's results folder: a real X server, real key presses.
 
 Usage: record_a_run.py PROGRAM [SCREENSHOT_DIR]
-A class folder with Cyrillic letters and spaces holds the teacher's file, which names "итоги" beside it: a run played
-by keys leaves its record there and the result screen shows the three lines alone; a run closed during its task (the
-session's SIGTERM) leaves a record marked unfinished and the program ends with 0; a folder that is missing puts one
-more line on the result screen and on standard error, the keys still work, and the program still ends with 0.
+A class folder with Cyrillic letters and spaces holds the teacher's file, which names "итоги" beside it, not made yet:
+a run played by keys makes the folder and leaves its record there, and the result screen shows the three lines alone;
+a run closed during its task (the session's SIGTERM) leaves a record marked unfinished and the program ends with 0; a
+folder that cannot be made, since the one above it is missing too, puts one more line on the result screen and on
+standard error, naming that folder by its full path; the keys still work, and the program still ends with 0.
 """
 import csv
 import os
@@ -96,14 +97,14 @@ def main():
     try:
         folder = os.path.join(scratch, "Класс 7 Б")
         results = os.path.join(folder, "итоги")
-        os.makedirs(results)
+        os.makedirs(folder)
         file = os.path.join(folder, "ветвления на урок.txt")
         with open(file, "w", encoding="utf-8") as f:
             f.write("Итоги: итоги\n" + SET)
 
         drills.append(Drill(program, file, env))
         drills[-1].play_to_the_result()
-        wait_for("the record", lambda: records(results))
+        wait_for("the record", lambda: os.path.isdir(results) and records(results))
         (name,) = records(results)
         fields = record(results, name)
         expect(fields["Тема"] == TOPIC and fields["Файл заданий"] == "ветвления на урок.txt", f"the set: {fields}")
@@ -115,7 +116,7 @@ def main():
         code = drills[-1].end_session()
         expect(code == 0, f"the program did not end normally ({code}): {drills[-1].stderr}")
         expect(not [n for n in os.listdir(results) if not n.endswith(".csv")], "a temporary file was left")
-        print("a run played by keys: its record in the folder beside the file, nothing more on screen")
+        print("a run played by keys: the folder beside the file made, its record there, nothing more on screen")
 
         drills.append(Drill(program, file, env))
         wait_for("the task", drills[-1].grid_shown)
@@ -126,7 +127,7 @@ def main():
         print("a run closed by its session during the task: a record marked unfinished, exit code 0")
 
         with open(file, "w", encoding="utf-8") as f:
-            f.write("Итоги: нет такой папки\n" + SET)
+            f.write("Итоги: нет такой папки/итоги\n" + SET)
         drills.append(Drill(program, file, env))
         drills[-1].play_to_the_result()
         missing = os.path.join(folder, "нет такой папки")
@@ -146,9 +147,11 @@ def main():
         run("xdotool", "key", "F10", "Return", env=env)
         wait_for("the help", lambda: help_ink() > 20000)
         expect(drills[-1].end_session() == 0, "the program did not end normally after a record not saved")
-        expect(f"pascal-drill: Результат не сохранён: нет папки «{missing}»." in drills[-1].stderr,
+        expect(f"pascal-drill: Результат не сохранён: нет папки «{missing}», в которой создаётся папка «итоги»."
+               in drills[-1].stderr,
                f"standard error: {drills[-1].stderr!r}")
-        print("a missing folder: one more line on the result screen and on standard error, the keys still work")
+        print("a folder above the results folder missing: one more line on the result screen and on standard error, "
+              "the keys still work")
     finally:
         for drill in drills:
             if drill.app.poll() is None:

@@ -8,6 +8,7 @@
 #include "charset.h"
 #include "exercise_file.h"
 #include "exercise_file_text.h"
+#include "exercise_files.h"
 
 namespace {
 
@@ -95,15 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRule, BadFile,
     ::testing::Values(
         TBadFile{"a program line wider than the grid's view",
-                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(28, 'x') + "\n",
-                 {"f.txt, строка 6: строка программы не видна целиком: в ней 28 символов, а в таблице видно 27 "
+                 One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(41, 'x') + "\n",
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «xxxxxxxxxxxxxxxxxxxxxxxx...»): строка программы не видна целиком: в ней 41 символ, а в таблице видно 40 "
                   "клеток: сократите её или перенесите часть на следующую строку."},
-                 {"f.txt, line 6: the program line cannot be seen whole: it has 28 characters, and the grid shows 27 cells: "
+                 {"f.txt, line 6 (exercise 1, program line 2 'xxxxxxxxxxxxxxxxxxxxxxxx...'): the program line cannot be seen whole: it has 41 characters, and the grid shows 40 cells: "
                   "shorten it or move a part to the next line."}},
         TBadFile{"more program lines than the grid's view has rows",
-                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 17),
-                 {"f.txt, строка 21: программа не видна целиком: в таблице видно 16 строк: сократите её."},
-                 {"f.txt, line 21: the program cannot be seen whole: the grid shows 16 lines: shorten it."}},
+                 One + "Задание\nУсловие: x\nПрограмма:\n" + Repeated("x:=1;\n", 21),
+                 {"f.txt, строка 25 (задание 1, строка 21 программы «x:=1;»): программа не видна целиком: в таблице видно 20 строк: сократите её."},
+                 {"f.txt, line 25 (exercise 1, program line 21 'x:=1;'): the program cannot be seen whole: the grid shows 20 lines: shorten it."}},
         TBadFile{"an exercise without a program", One + "Задание\nУсловие: x\n",
                  {"f.txt, строка 2: у задания нет программы: добавьте строку «Программа:» и под ней текст программы."}},
         TBadFile{"an exercise without a statement", One + "Задание\nУсловие:\n" + Program,
@@ -119,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 3, позиция 18: символ «😀» (U+1F600) тренажёр показать не может: замените его "
                   "русской или латинской буквой, цифрой или знаком."}},
         TBadFile{"a Chinese character in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram 中;\n",
-                 {"f.txt, строка 5, позиция 9: символ «中» (U+4E2D) тренажёр показать не может: замените его "
+                 {"f.txt, строка 5, позиция 9 (задание 1, строка 1 программы «program ?;»): символ «中» (U+4E2D) тренажёр показать не может: замените его "
                   "русской или латинской буквой, цифрой или знаком."}},
         TBadFile{"a tab", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n\tx:=1;\n",
-                 {"f.txt, строка 6, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, "
+                 {"f.txt, строка 6, позиция 1 (задание 1, строка 2 программы «x:=1;»): знак табуляции: замените его пробелами (в программе — столькими, "
                   "сколько нужно для отступа)."}},
         TBadFile{"a control character", One + "Задание\nУсловие: x\a\n" + Program,
                  {"f.txt, строка 3, позиция 11: управляющий символ U+0007: удалите его."}},
@@ -133,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, line 4: the program has nothing to hide: at least one of its lines needs "
                   "a lower-case Latin letter, a digit, a capital A, B, D, E, G, I or N, or one of ! \" # $ % & ( ) * + , - . / : ; < = > ? @ (lines without one are shown as they are)."}},
         TBadFile{"the blank mark in a program", One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\np^:=1;\n",
-                 {"f.txt, строка 6, позиция 2: знак ^ в программе: ученик увидел бы на его месте «_», как на месте "
+                 {"f.txt, строка 6, позиция 2 (задание 1, строка 2 программы «p^:=1;»): знак ^ в программе: ученик увидел бы на его месте «_», как на месте "
                   "скрытого символа: замените его."},
-                 {"f.txt, line 6, column 2: a ^ in the program: the pupil would see a '_' in its place, as where a "
+                 {"f.txt, line 6, column 2 (exercise 1, program line 2 'p^:=1;'): a ^ in the program: the pupil would see a '_' in its place, as where a "
                   "character is hidden: replace it."}},
         TBadFile{"fewer exercises than the two tasks a run has unless it says otherwise", Exercise,
                  {"f.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или напишите "
@@ -199,24 +200,53 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"a byte order mark of UTF-16 and nothing else", "\xFF\xFE",
                  {"f.txt: файл пуст: запишите в него задания."}},
         TBadFile{"a curly apostrophe in a program", InProgram("writeln(’x’);"),
-                 {"f.txt, строка 6, позиция 9: кавычка ’ в программе: строки Паскаля пишутся в прямых апострофах, "
-                  "наберите '."},
-                 {"f.txt, line 6, column 9: the quotation mark ’ in a program: Pascal's strings are written between straight "
-                  "apostrophes, type '."}},
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «writeln(’x’);»): кавычки ’ (позиция 9), ’ "
+                  "(позиция 11) в программе: строки Паскаля пишутся в прямых апострофах, наберите '."},
+                 {"f.txt, line 6 (exercise 1, program line 2 'writeln(’x’);'): the quotation marks ’ (column 9), ’ "
+                  "(column 11) in a program: Pascal's strings are written between straight apostrophes, type '."}},
         TBadFile{"a curly double quote in a program", InProgram("writeln(“x”);"),
-                 {"f.txt, строка 6, позиция 9: кавычка “ в программе: строки Паскаля пишутся в прямых апострофах, "
-                  "наберите '."}},
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «writeln(“x”);»): кавычки “ (позиция 9), ” "
+                  "(позиция 11) в программе: строки Паскаля пишутся в прямых апострофах, наберите '."}},
         TBadFile{"guillemets as quotes in a program", InProgram("writeln(«да»);"),
-                 {"f.txt, строка 6, позиция 9: кавычка « в программе: строки Паскаля пишутся в прямых "
-                  "апострофах, наберите '."}},
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «writeln(«да»);»): кавычки « (позиция 9), » "
+                  "(позиция 12) в программе: строки Паскаля пишутся в прямых апострофах, наберите '."}},
         TBadFile{"a no-break space in a program", InProgram("x:=\u00A01;"),
-                 {"f.txt, строка 6, позиция 4: неразрывный пробел в программе: наберите обычный пробел."},
-                 {"f.txt, line 6, column 4: a no-break space in a program: type an ordinary space."}},
+                 {"f.txt, строка 6, позиция 4 (задание 1, строка 2 программы «x:=\u00A01;»): неразрывный пробел в программе: наберите обычный пробел."},
+                 {"f.txt, line 6, column 4 (exercise 1, program line 2 'x:=\u00A01;'): a no-break space in a program: type an ordinary space."}},
         TBadFile{"an en dash in a program", InProgram("x:=a–1;"),
-                 {"f.txt, строка 6, позиция 5: тире – в программе: наберите минус -."},
-                 {"f.txt, line 6, column 5: the dash – in a program: type a minus, -."}},
+                 {"f.txt, строка 6, позиция 5 (задание 1, строка 2 программы «x:=a–1;»): тире – в программе: наберите минус -."},
+                 {"f.txt, line 6, column 5 (exercise 1, program line 2 'x:=a–1;'): the dash – in a program: type a minus, -."}},
         TBadFile{"an em dash in a program", InProgram("x:=—1;"),
-                 {"f.txt, строка 6, позиция 4: тире — в программе: наберите минус -."}},
+                 {"f.txt, строка 6, позиция 4 (задание 1, строка 2 программы «x:=—1;»): тире — в программе: наберите минус -."}},
+        TBadFile{"every typographic character of a line, and its tab, in one check",
+                 InProgram("\tw(“С:”,\u00A0s–1,\u00A0«a»—b);"),
+                 {"f.txt, строка 6, позиция 1 (задание 1, строка 2 программы «w(“С:”,\u00A0s–1,\u00A0«a»—b);»): знак "
+                  "табуляции: замените его пробелами (в программе — столькими, сколько нужно для отступа).",
+                  "f.txt, строка 6 (задание 1, строка 2 программы «w(“С:”,\u00A0s–1,\u00A0«a»—b);»): кавычки “ "
+                  "(позиция 4), ” (позиция 7), « (позиция 15), » (позиция 17) в программе: строки Паскаля пишутся в "
+                  "прямых апострофах, наберите '.",
+                  "f.txt, строка 6 (задание 1, строка 2 программы «w(“С:”,\u00A0s–1,\u00A0«a»—b);»): неразрывные "
+                  "пробелы в позициях 9, 14 в программе: наберите обычные пробелы.",
+                  "f.txt, строка 6 (задание 1, строка 2 программы «w(“С:”,\u00A0s–1,\u00A0«a»—b);»): тире – (позиция "
+                  "11), — (позиция 18) в программе: наберите минусы -."},
+                 {"f.txt, line 6, column 1 (exercise 1, program line 2 'w(“С:”,\u00A0s–1,\u00A0«a»—b);'): a tab: "
+                  "replace it with spaces (in a program, as many as the indent needs).",
+                  "f.txt, line 6 (exercise 1, program line 2 'w(“С:”,\u00A0s–1,\u00A0«a»—b);'): the quotation marks “ "
+                  "(column 4), ” (column 7), « (column 15), » (column 17) in a program: Pascal's strings are written "
+                  "between straight apostrophes, type '.",
+                  "f.txt, line 6 (exercise 1, program line 2 'w(“С:”,\u00A0s–1,\u00A0«a»—b);'): no-break spaces at "
+                  "columns 9, 14 in a program: type ordinary spaces.",
+                  "f.txt, line 6 (exercise 1, program line 2 'w(“С:”,\u00A0s–1,\u00A0«a»—b);'): the dashes – (column "
+                  "11), — (column 18) in a program: type minuses, -."}},
+        TBadFile{"a fault in the third exercise's program", One + Exercise + Exercise +
+                     "Задание\nУсловие: x\nПрограмма:\nprogram p;\nx:=a—1;\n",
+                 {"f.txt, строка 18, позиция 5 (задание 3, строка 2 программы «x:=a—1;»): тире — в программе: "
+                  "наберите минус -."}},
+        TBadFile{"more quotes in a line than a fault names", InProgram("w(" + Repeated("“", 14) + ");"),
+                 {"f.txt, строка 6 (задание 1, строка 2 программы «w(" + Repeated("“", 14) + ");»): кавычки “ "
+                  "(позиция 3), “ (позиция 4), “ (позиция 5), “ (позиция 6), “ (позиция 7), “ (позиция 8), “ (позиция "
+                  "9), “ (позиция 10), “ (позиция 11), “ (позиция 12), “ (позиция 13), “ (позиция 14) и ещё 2 в "
+                  "программе: строки Паскаля пишутся в прямых апострофах, наберите '."}},
         TBadFile{"UTF-16 cut in half", "\xFF\xFE\x20", {"f.txt: файл в кодировке UTF-16 обрывается посреди символа: "
                                                         "сохраните его заново."}},
         TBadFile{"marked as UTF-8 but not UTF-8", "\xEF\xBB\xBF\xC7\xE0\xE4\xE0\xED\xE8\xE5\n",
@@ -234,11 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Комментарий начинается с #."}},
         TBadFile{"a line like no keyword, its long start quoted", "Привет всем, это мои задания на циклы\n" + One + Exercise,
                  {"f.txt, строка 1: непонятная строка «Привет всем, это мои зад...»: вне программы строка "
-                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Условие:», «Программа:», "
-                  "«Спрашивать имя:», «Итоги:», а комментарий — с #."},
+                  "начинается с одного из слов «Задание», «Тема:», «Заданий в сеансе:», «Оценки:», «Условие:», "
+                  "«Программа:», «Спрашивать имя:», «Итоги:», а комментарий — с #."},
                  {"f.txt, line 1: a line the drill does not understand, 'Привет всем, это мои зад...': outside a program a "
-                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Условие:', 'Программа:', "
-                  "'Спрашивать имя:', 'Итоги:', and a comment with #."}},
+                  "line begins with one of 'Задание', 'Тема:', 'Заданий в сеансе:', 'Оценки:', 'Условие:', "
+                  "'Программа:', 'Спрашивать имя:', 'Итоги:', and a comment with #."}},
         TBadFile{"a keyword without its colon", "Заданий в сеансе: 1\nЗадание\nУсловие Найдите x.\n" + Program,
                  {"f.txt, строка 2: у задания нет условия: добавьте после «Задание» строку «Условие: …».",
                   "f.txt, строка 3: после «Условие» нужно двоеточие: «Условие: …»."}},
@@ -249,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 1: после «Тема» нужно двоеточие: «Тема: …»."}},
         TBadFile{"a program without its keyword, said once",
                  One + "Задание\nУсловие: x\nprogram p;\nBEGIN\nwriteln(1)\nEND.\n",
-                 {"f.txt, строка 4: над текстом программы нет строки «Программа:»: напишите её перед первой строкой "
+                 {"f.txt, строка 4 (задание 1, строка 1 программы «program p;»): над текстом программы нет строки «Программа:»: напишите её перед первой строкой "
                   "программы."},
-                 {"f.txt, line 4: the program has no line 'Программа:' above it: write one before the program's first "
+                 {"f.txt, line 4 (exercise 1, program line 1 'program p;'): the program has no line 'Программа:' above it: write one before the program's first "
                   "line."}},
         TBadFile{"tasks a run of twenty digits", "Заданий в сеансе: 99999999999999999999\n" + Exercise,
                  {"f.txt, строка 1: после «Заданий в сеансе:» нужно целое число от 1 до 50."}},
@@ -274,6 +304,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {"f.txt, строка 1: тема пуста: напишите её после «Тема:» или удалите эту строку."}},
         TBadFile{"a topic too long for the caption", "Тема: " + std::string(81, 'x') + "\nЗаданий в сеансе: 1\n" + Exercise,
                  {"f.txt, строка 1: тема слишком длинная (81 символ, можно не больше 80): сократите её."}},
+        TBadFile{"two grading scales", "Оценки: 5 от 90, иначе 2\nОценки: 5 от 80, иначе 2\n" + One + Exercise,
+                 {"f.txt, строка 2: шкала оценок уже указана выше: оставьте одну строку «Оценки:»."}},
+        TBadFile{"a grading scale left empty", "Оценки:\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Оценки:» нужна шкала, например «Оценки: 5 от 90, 4 от 75, 3 от 50, иначе "
+                  "2», или удалите эту строку."}},
+        TBadFile{"a grading scale without its colon", "Оценки 5 от 90, иначе 2\n" + One + Exercise,
+                 {"f.txt, строка 1: после «Оценки» нужно двоеточие: «Оценки: …»."}},
+        TBadFile{"a grading scale with every fault at once", One + Exercise + "оценки: 5 от 110, 4 с 75, 3 от 80, 3 от 90, иначе",
+                 {"f.txt, строка 8: порог 110 % вне шкалы от 0 до 100 %: исправьте его.",
+                  "f.txt, строка 8: непонятное слово «с» в шкале оценок: она пишется так: «5 от 90, 4 от 75, 3 от 50, "
+                  "иначе 2» — оценка числом, «от» и процент, а в конце «иначе» и самая низкая оценка.",
+                  "f.txt, строка 8: порог 90 % не ниже порога 80 % перед ним: пороги пишутся от большего к меньшему, "
+                  "как в «5 от 90, 4 от 75».",
+                  "f.txt, строка 8: неполная часть шкалы оценок «иначе»: пишется оценка, «от» и процент («4 от 75»), "
+                  "а в конце — «иначе» и оценка («иначе 2»)."},
+                 {"f.txt, line 8: the threshold 110 % lies outside 0 to 100 %: correct it.",
+                  "f.txt, line 8: the word 'с' of the grading scale is not understood: the scale is written as '5 от "
+                  "90, 4 от 75, 3 от 50, иначе 2': a grade in digits, 'от' (from) and a percentage, and at the end "
+                  "'иначе' (otherwise) with the lowest grade.",
+                  "f.txt, line 8: the threshold 90 % is not below the 80 % before it: thresholds go from the highest "
+                  "down, as in '5 от 90, 4 от 75'.",
+                  "f.txt, line 8: the part 'иначе' of the grading scale is incomplete: write a grade, 'от' and a "
+                  "percentage ('4 от 75'), and at the end 'иначе' and a grade ('иначе 2')."}},
+        TBadFile{"a grading scale with nothing below its thresholds", "Оценки: 5 от 90, 4 от 75\n" + One + Exercise,
+                 {"f.txt, строка 1: в шкале оценок нет оценки ниже всех порогов: допишите в конце «иначе» и оценку, "
+                  "например «, иначе 2»."}},
+        TBadFile{"a grading scale going on after its last grade", "Оценки: 5 от 90, иначе 2, 1 от 10\n" + One + Exercise,
+                 {"f.txt, строка 1: «1 от 10» после «иначе»: «иначе» с самой низкой оценкой пишется в шкале "
+                  "последним."},
+                 {"f.txt, line 1: '1 от 10' after 'иначе': 'иначе' with the lowest grade comes last in the scale."}},
         TBadFile{"the tasks a run twice", "Заданий в сеансе: 1\nЗаданий в сеансе: 1\n" + Exercise,
                  {"f.txt, строка 2: число заданий в сеансе уже указано выше: оставьте одну строку «Заданий в "
                   "сеансе:»."}}),
@@ -307,10 +367,10 @@ TEST(FileFaults, UnderTheFilesNameCarryOnlyTheirPlace) {
   const drill::TExerciseFile Read =
       drill::ReadExerciseFile(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n\tx:=1;\n", TFileOrigin::Named);
   EXPECT_EQ(Under(TLanguage::Russian, Read.Faults),
-            Name + ":\nстрока 6, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, сколько "
+            Name + ":\nстрока 6, позиция 1 (задание 1, строка 2 программы «x:=1;»): знак табуляции: замените его пробелами (в программе — столькими, сколько "
                    "нужно для отступа).\n");
   EXPECT_EQ(Under(TLanguage::English, Read.Faults),
-            Name + ":\nline 6, column 1: a tab: replace it with spaces (in a program, as many as the indent needs).\n");
+            Name + ":\nline 6, column 1 (exercise 1, program line 2 'x:=1;'): a tab: replace it with spaces (in a program, as many as the indent needs).\n");
   EXPECT_EQ(Under(TLanguage::Russian, {{TFault::NotFound}}),
             Name + ":\nфайл не найден: проверьте его имя и папку.\n");
   const std::string Many = Under(TLanguage::Russian, std::vector<drill::TFileFault>(23, {TFault::UnknownLine, 4}));
@@ -342,8 +402,9 @@ TEST(FileFaults, AllAreReportedInTheOrderOfTheirLinesTwentyAtMost) {
 
 TEST(FileFaults, AreInEnglishForAnEnglishUser) {
   EXPECT_EQ(Said(One + "Задание\nУсловие: x\nПрограмма:\nprogram p;\n" + std::string(45, 'x') + "\n", TLanguage::English),
-            (std::vector<std::string>{"f.txt, line 6: the program line cannot be seen whole: it has 45 characters, "
-                                      "and the grid shows 27 cells: shorten it or move a part to the next line."}));
+            (std::vector<std::string>{"f.txt, line 6 (exercise 1, program line 2 'xxxxxxxxxxxxxxxxxxxxxxxx...'): the "
+                                      "program line cannot be seen whole: it has 45 characters, and the grid shows 40 "
+                                      "cells: shorten it or move a part to the next line."}));
   EXPECT_EQ(Said(Exercise, TLanguage::English),
             (std::vector<std::string>{"f.txt: the file holds 1 exercise for 2 tasks a run unless it says otherwise: "
                                       "add exercises or write a line 'Заданий в сеансе: 1'."}));
@@ -402,6 +463,19 @@ TEST(FileFaults, TheSummaryOfAGoodFileReadsNaturallyInBothLanguages) {
             "f.txt: no faults; 5 exercises, 3 per run, topic 'Паскаль: линейные алгоритмы.'\n");
   EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", Set),
             "f.txt: ошибок нет; 5 заданий, в сеансе 3, тема «Паскаль: линейные алгоритмы.»\n");
+}
+
+// A scale the run's tasks cannot reach whole is said with the check, before a pupil finds out.
+TEST(FileFaults, TheSummaryOfAFileWithItsOwnScaleSaysWhichGradesARunCanGive) {
+  namespace text = drill::exercise_text;
+  const std::string Scale = "Оценки: 5 от 90, 4 от 75, 3 от 50, иначе 2\n";
+  EXPECT_EQ(text::CheckedSummary(TLanguage::Russian, "f.txt", SetOf("Заданий в сеансе: 4\n" + Scale +
+                                                                    Repeated(Exercise, 4))),
+            "f.txt: ошибок нет; 4 задания, в сеансе 4, тема «Паскаль: линейные алгоритмы.»\n"
+            "f.txt: оценка по числу решённых из 4 заданий сеанса: 5 за 4, 4 за 3, 3 за 2, 2 за 0–1\n");
+  EXPECT_EQ(text::CheckedSummary(TLanguage::English, "f.txt", SetOf(Scale + Repeated(Exercise, 2))),
+            "f.txt: no faults; 2 exercises, 2 per run, topic 'Паскаль: линейные алгоритмы.'\n"
+            "f.txt: grade by the tasks solved of the 2 a run: 5 for 2, 4 (from 75 %) never, 3 for 1, 2 for 0\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "exercise_file.h"
 #include "exercise_files.h"
 #include "practice_run.h"
+#include "run_facts.h"
 
 namespace {
 
@@ -83,20 +84,32 @@ struct TGradeCase {
   int Errors;
   int Score;
   const char* Label4;
+  const char* Scale = "";  // the file's line of grades, if any
 };
 
-void PrintTo(const TGradeCase& Case, std::ostream* Out) { *Out << Case.Errors << " of " << Case.Tasks; }
+void PrintTo(const TGradeCase& Case, std::ostream* Out) { *Out << Case.Errors << " of " << Case.Tasks << Case.Scale; }
 
 class SetGrades : public SetRun, public ::testing::WithParamInterface<TGradeCase> {};
 
-TEST_P(SetGrades, MoreTasksARunReachEveryGrade) {
+// More tasks a run reach every grade of the drill's table; on the school's scale every grade, the lowest too, is
+// said as a grade and goes to the record as one.
+TEST_P(SetGrades, FollowTheTasksARunAndTheScaleOfTheFile) {
   const TGradeCase& Case = GetParam();
-  drill::UseExercises(SetOf("Заданий в сеансе: " + std::to_string(Case.Tasks) + "\n" + Exercises(Case.Tasks)));
+  const std::string Scale = Case.Scale;
+  drill::UseExercises(SetOf("Заданий в сеансе: " + std::to_string(Case.Tasks) + "\n" +
+                            (Scale.empty() ? "" : "Оценки: " + Scale + "\n") + Exercises(Case.Tasks)));
   PlayWholeRun(Case.Errors);
   EXPECT_EQ(drill::ScorePercent, Case.Score);
   EXPECT_EQ(Win.Caption(TControl::Label2), "Всего заданий  " + std::to_string(Case.Tasks));
   EXPECT_EQ(Win.Caption(TControl::Label4), Case.Label4);
+  const drill::TRunFacts& Facts = drill::RunFacts();
+  EXPECT_EQ(Facts.OwnScale, !Scale.empty());
+  if (Scale.empty()) return;
+  EXPECT_EQ("Ваша оценка " + Facts.Grade, Case.Label4);
+  EXPECT_EQ(Facts.Passed, Facts.Grade != "2");
 }
+
+const char* const FivePoint = "5 от 90, 4 от 75, 3 от 50, иначе 2";
 
 INSTANTIATE_TEST_SUITE_P(ScoresOfLargerRuns, SetGrades,
                          ::testing::Values(TGradeCase{1, 0, 100, "Ваша оценка 9"},
@@ -108,7 +121,25 @@ INSTANTIATE_TEST_SUITE_P(ScoresOfLargerRuns, SetGrades,
                                            TGradeCase{7, 1, 86, "Ваша оценка 8"},
                                            TGradeCase{3, 2, 34, "Результат не засчитывается\u00A0"},
                                            TGradeCase{50, 7, 86, "Ваша оценка 8"},
-                                           TGradeCase{50, 18, 64, "Результат не засчитывается\u00A0"}));
+                                           TGradeCase{50, 18, 64, "Результат не засчитывается\u00A0"},
+                                           TGradeCase{4, 0, 100, "Ваша оценка 5", FivePoint},
+                                           TGradeCase{4, 1, 75, "Ваша оценка 4", FivePoint},
+                                           TGradeCase{4, 2, 50, "Ваша оценка 3", FivePoint},
+                                           TGradeCase{4, 3, 25, "Ваша оценка 2", FivePoint},
+                                           TGradeCase{10, 1, 90, "Ваша оценка 5", FivePoint},
+                                           TGradeCase{10, 2, 80, "Ваша оценка 4", FivePoint},
+                                           TGradeCase{2, 2, 0, "Ваша оценка 2", FivePoint},
+                                           TGradeCase{3, 1, 67, "Ваша оценка 3", FivePoint},
+                                           TGradeCase{2, 0, 100, "Ваша оценка 10", "10 от 100, 7 от 50, иначе 1"},
+                                           TGradeCase{2, 1, 50, "Ваша оценка 7", "10 от 100, 7 от 50, иначе 1"}));
+
+TEST_F(SetRun, WithoutAScaleTheRecordKeepsTheDrillsOwnGrades) {
+  drill::UseExercises(SetOf("Заданий в сеансе: 2\n" + Exercises(2)));
+  PlayWholeRun(1);
+  EXPECT_EQ(drill::RunFacts().Grade, "2");
+  EXPECT_FALSE(drill::RunFacts().OwnScale);
+  EXPECT_FALSE(drill::RunFacts().Passed);
+}
 
 TEST_F(SetRun, ErrorsOfTheLargestRunStopAt255AndNeverWrapToAGoodGrade) {
   drill::UseExercises(SetOf("Заданий в сеансе: 50\n" + Exercises(drill::MaxExercises)));

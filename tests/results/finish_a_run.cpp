@@ -2,12 +2,17 @@
 // A pupil finishing a run, for tests that need many at once: plays a whole run of the built-in five through the
 // engine (the first task given up, the second restored), then, once a line arrives on standard input, leaves the
 // record through the program's own door and writer.
-// Usage: finish-a-run FOLDER EPOCH [NAME]   the run ends at EPOCH (seconds), so that every process's record
-// wants the same name; NAME stands for the name the pupil was asked for. Prints "ready", then the record's name
+// Usage: finish-a-run FOLDER EPOCH [NAME [SET]]   the run ends at EPOCH (seconds), so that every process's record
+// wants the same name; NAME stands for the name the pupil was asked for; SET is a teacher's file of two tasks a run
+// played instead of the built-in five. Prints "ready", then the record's name
 // or the line the result screen would show; exits with 0 once the record is written.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "catalogue.h"
 #include "charset.h"
 #include "controls.h"
+#include "exercise_file.h"
 #include "null_window.h"
 #include "practice_run.h"
 #include "random_source.h"
@@ -53,6 +59,18 @@ void RestoreAllBlanks() {
       }
 }
 
+// The set the run plays: the built-in five, or the teacher's file at Path; nothing when that file holds no set.
+std::optional<drill::results::TSetIdentity> UseSet(const std::string& Path) {
+  if (Path.empty()) return drill::results::TSetIdentity{drill::Utf8FromWindows1251(drill::Exercises().Topic), "", ""};
+  std::ifstream File(std::filesystem::u8path(Path), std::ios::binary);
+  const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  drill::TExerciseFile Read = drill::ReadExerciseFile(Bytes, drill::TFileOrigin::Named);
+  if (!Read.Set) return std::nullopt;
+  drill::UseExercises(std::move(*Read.Set));
+  return drill::results::TSetIdentity{drill::Utf8FromWindows1251(drill::Exercises().Topic),
+                                      Path.substr(Path.find_last_of("/\\") + 1), Read.Fingerprint};
+}
+
 }  // namespace
 
 int FinishARun(const std::vector<std::string>& Arguments) {
@@ -64,10 +82,10 @@ int FinishARun(const std::vector<std::string>& Arguments) {
   drill::ConnectWindow(&Window);
   drill::UseRandomSource(Kinds);
   drill::UseRunClock(FixedClock);
-  drill::results::TResultsDoor Door(
-      {Folder, drill::results::RecordFolderAt(Folder),
-       {drill::Utf8FromWindows1251(drill::Exercises().Topic), "", ""}},
-      drill::results::WhoRunsThis(), [] {});
+  const std::optional<drill::results::TSetIdentity> Set = UseSet(Arguments.size() > 3 ? Arguments[3] : "");
+  if (!Set) return 2;
+  drill::results::TResultsDoor Door({Folder, drill::results::RecordFolderAt(Folder), *Set},
+                                    drill::results::WhoRunsThis(), [] {});
   if (Arguments.size() > 2) Door.SetAskedName(Arguments[2]);
   drill::FormShow();
   drill::StringGrid1KeyPress(drill::EscapeKey);
@@ -79,9 +97,9 @@ int FinishARun(const std::vector<std::string>& Arguments) {
   std::getline(std::cin, Go);
   Door.AfterEvent();
   Door.Close();
-  const std::string NotSaved = Door.NotSaved();
-  std::cout << (NotSaved.empty() ? Door.WrittenName() : NotSaved) << std::endl;
-  return NotSaved.empty() ? 0 : 1;
+  const std::string Written = Door.WrittenName();
+  std::cout << (Written.empty() ? Door.ScreenLine() : Written) << std::endl;
+  return Written.empty() ? 1 : 0;
 }
 
 #ifdef _WIN32

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The writer: a name of its own for every record, no temporary file left, retries, and a share that hangs.
+// The writer: a name of its own for every record, no temporary file left, retries, a share that hangs and answers
+// late, and a folder it makes.
 #include "record_writer.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
+#include "done_count.h"
 #include "memory_folder.h"
 
 namespace {
@@ -16,37 +15,12 @@ using std::chrono::milliseconds;
 
 constexpr TRetry Quick{milliseconds(10), milliseconds(100), milliseconds(2000)};
 
-// Done is called on the writer's thread; the test waits for it as the window does.
-class TDone {
- public:
-  std::function<void()> Callback() {
-    return [this] {
-      std::lock_guard<std::mutex> Lock(Mutex);
-      ++Calls;
-      Changed.notify_all();
-    };
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> Lock(Mutex);
-    Changed.wait(Lock, [&] { return Calls > 0; });
-  }
-  int Count() {
-    std::lock_guard<std::mutex> Lock(Mutex);
-    return Calls;
-  }
-
- private:
-  std::mutex Mutex;
-  std::condition_variable Changed;
-  int Calls = 0;
-};
-
 TEST(RecordWriter, GivesEachRecordANameOfItsOwnAndLeavesNoTemporaryFile) {
   auto Folder = std::make_shared<TMemoryFolder>();
   for (const char* Bytes : {"first", "second", "third"}) {
-    TDone Done;
+    TDoneCount Done;
     TRecordWriter Writer(Folder, "2026-12-19_08-05-09_PC_ivanov", Bytes, Quick, Done.Callback());
-    Done.Wait();
+    ASSERT_TRUE(Done.Wait());
     EXPECT_EQ(Writer.Outcome().Error.Fault, TFolderFault::None);
   }
   const std::map<std::string, std::string> Expected = {{"2026-12-19_08-05-09_PC_ivanov.csv", "first"},
@@ -60,7 +34,7 @@ class FailingFolder : public ::testing::TestWithParam<TFolderFault> {};
 TEST_P(FailingFolder, IsTriedAgainThenGivenUpWithWhy) {
   auto Folder = std::make_shared<TMemoryFolder>();
   Folder->FailWith(GetParam());
-  TDone Done;
+  TDoneCount Done;
   TRecordWriter Writer(Folder, "stem", "bytes", Quick, Done.Callback());
   const TWriteOutcome Outcome = Writer.Wait();
   EXPECT_EQ(Outcome.Error.Fault, GetParam());
@@ -70,12 +44,12 @@ TEST_P(FailingFolder, IsTriedAgainThenGivenUpWithWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, FailingFolder,
-                         ::testing::Values(TFolderFault::NoFolder, TFolderFault::NotAFolder,
-                                           TFolderFault::NoPermission, TFolderFault::DiskFull, TFolderFault::Other));
+                         ::testing::Values(TFolderFault::NotAFolder, TFolderFault::NoPermission,
+                                           TFolderFault::DiskFull, TFolderFault::NotAvailable, TFolderFault::Other));
 
 TEST(RecordWriter, ASecondAttemptThatWorksSavesTheRecord) {
   auto Folder = std::make_shared<TMemoryFolder>();
-  Folder->FailWith(TFolderFault::NoFolder, 2);
+  Folder->FailWith(TFolderFault::NotAvailable, 2);
   TRecordWriter Writer(Folder, "stem", "bytes", {milliseconds(20), milliseconds(5000), milliseconds(6000)}, [] {});
   EXPECT_EQ(Writer.Wait().Error.Fault, TFolderFault::None);
   EXPECT_EQ(Folder->Attempts(), 3);
@@ -85,7 +59,7 @@ TEST(RecordWriter, ASecondAttemptThatWorksSavesTheRecord) {
 TEST(RecordWriter, AShareThatHangsIsGivenUpWhileItsThreadWaitsOn) {
   auto Folder = std::make_shared<TMemoryFolder>();
   Folder->Hang();
-  TDone Done;
+  TDoneCount Done;
   {
     TRecordWriter Writer(Folder, "stem", "bytes", {milliseconds(10), milliseconds(50), milliseconds(200)},
                          Done.Callback());
@@ -95,9 +69,52 @@ TEST(RecordWriter, AShareThatHangsIsGivenUpWhileItsThreadWaitsOn) {
     EXPECT_EQ(Writer.Wait().Error.Fault, TFolderFault::NoAnswer);
   }
   EXPECT_EQ(Done.Count(), 1);
-  // The blocked write comes back after the writer is gone, and is not reported again.
+  // The blocked write lands after the writer is gone, and is not reported to anyone.
   Folder->Release();
+  Folder->WaitForRecords(1);
   EXPECT_EQ(Done.Count(), 1);
+}
+
+struct TLateAnswer {
+  TFolderFault Answer;
+  std::size_t Records;
+};
+
+class LateAnswer : public ::testing::TestWithParam<TLateAnswer> {};
+
+TEST_P(LateAnswer, ReplacesTheNoAnswerAndIsTheOnlyAttempt) {
+  auto Folder = std::make_shared<TMemoryFolder>();
+  Folder->Hang();
+  TDoneCount Done;
+  TRecordWriter Writer(Folder, "stem", "bytes", {milliseconds(10), milliseconds(50), milliseconds(100)},
+                       Done.Callback());
+  EXPECT_EQ(Writer.Wait().Error.Fault, TFolderFault::NoAnswer);
+  EXPECT_FALSE(Writer.Outcome().Late);
+  Folder->Release(GetParam().Answer);
+  ASSERT_TRUE(Done.Wait(2));
+  const TWriteOutcome Outcome = Writer.Outcome();
+  EXPECT_TRUE(Outcome.Late);
+  EXPECT_EQ(Outcome.Error.Fault, GetParam().Answer);
+  EXPECT_EQ(Outcome.Name, GetParam().Records ? "stem.csv" : "");
+  // A write that might still land is never tried again beside it.
+  EXPECT_EQ(Folder->Attempts(), 1);
+  EXPECT_EQ(Folder->Files().size(), GetParam().Records);
+  EXPECT_EQ(Done.Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrittenOrRefused, LateAnswer,
+                         ::testing::Values(TLateAnswer{TFolderFault::None, 1},
+                                           TLateAnswer{TFolderFault::NotAvailable, 0}));
+
+TEST(RecordWriter, MakesAMissingFolderButNotTheOneAboveIt) {
+  for (const bool AboveToo : {false, true}) {
+    auto Folder = std::make_shared<TMemoryFolder>();
+    Folder->Unmake(AboveToo);
+    TRecordWriter Writer(Folder, "stem", "bytes", Quick, [] {});
+    EXPECT_EQ(Writer.Wait().Error.Fault, AboveToo ? TFolderFault::NoFolderAbove : TFolderFault::None);
+    EXPECT_EQ(Folder->Exists(), !AboveToo);
+    EXPECT_EQ(Folder->Files().count("stem.csv"), AboveToo ? 0u : 1u);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "answer_check.h"
 #include "csv_text.h"
+#include "done_count.h"
 #include "engine_state.h"
+#include "hanging_share.h"
 #include "memory_folder.h"
 #include "practice_run.h"
 
@@ -56,7 +58,7 @@ TEST_F(ResultsDoor, WritesOneRecordOnceTheResultIsOnScreen) {
   EXPECT_EQ(Fields[GradeColumn], "не засчитано");
   EXPECT_EQ(Fields[StateColumn], "завершён");
   EXPECT_EQ(Fields[FingerprintColumn], "ABCD0123");
-  EXPECT_EQ(Door.NotSaved(), "");
+  EXPECT_EQ(Door.ScreenLine(), "");
 }
 
 TEST_F(ResultsDoor, ARunClosedBeforeItsResultLeavesAnUnfinishedRecord) {
@@ -83,32 +85,86 @@ struct TFailure {
 
 class NotSaved : public ResultsDoor, public ::testing::WithParamInterface<TFailure> {};
 
-TEST_P(NotSaved, IsSaidInOneLine) {
+TEST_P(NotSaved, IsSaidInOneLineInWordsWithTheFolder) {
   Folder->FailWith(GetParam().Fault);
   Finish();
   Door.AfterEvent();
   Door.Close();
-  EXPECT_EQ(Door.NotSaved(), GetParam().Line);
+  EXPECT_EQ(Door.ScreenLine(), GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFault, NotSaved,
-    ::testing::Values(TFailure{TFolderFault::NoFolder, "Результат не сохранён: нет папки «/srv/итоги»."},
-                      TFailure{TFolderFault::NotAFolder, "Результат не сохранён: «/srv/итоги» — не папка."},
-                      TFailure{TFolderFault::NoPermission,
-                               "Результат не сохранён: нет права записи в папку «/srv/итоги»."},
-                      TFailure{TFolderFault::DiskFull, "Результат не сохранён: диск заполнен."},
-                      TFailure{TFolderFault::Other, "Результат не сохранён: ошибка записи 28."}));
+    ::testing::Values(
+        TFailure{TFolderFault::NoFolderAbove,
+                 "Результат не сохранён: нет папки «/srv», в которой создаётся папка «итоги»."},
+        TFailure{TFolderFault::NotAFolder, "Результат не сохранён: «/srv/итоги» — не папка."},
+        TFailure{TFolderFault::NoPermission, "Результат не сохранён: нет права записи в папку «/srv/итоги»."},
+        TFailure{TFolderFault::ReadOnly, "Результат не сохранён: нет права записи в папку «/srv/итоги»: она открыта только для чтения."},
+        TFailure{TFolderFault::DiskFull, "Результат не сохранён: нет места на диске с папкой «/srv/итоги»."},
+        TFailure{TFolderFault::NotAvailable, "Результат не сохранён: папка «/srv/итоги» не отвечает или недоступна."},
+        TFailure{TFolderFault::NameTooLong, "Результат не сохранён: путь к папке «/srv/итоги» слишком длинный."},
+        TFailure{TFolderFault::BadName, "Результат не сохранён: папка «/srv/итоги» не принимает такое имя файла."},
+        TFailure{TFolderFault::Busy, "Результат не сохранён: файл в папке «/srv/итоги» занят другой программой."},
+        TFailure{TFolderFault::NoResources,
+                 "Результат не сохранён: не хватило памяти компьютера для записи в папку «/srv/итоги»."},
+        TFailure{TFolderFault::Unsupported,
+                 "Результат не сохранён: папка «/srv/итоги» не поддерживает нужных для записи действий с файлами."},
+        TFailure{TFolderFault::Other, "Результат не сохранён: система не дала записать файл в папку «/srv/итоги»."}));
 
-TEST_F(ResultsDoor, AShareThatHangsIsSaidToGiveNoAnswer) {
+TEST_F(ResultsDoor, AShareThatHangsIsSaidToGiveNoAnswerThenToHaveSavedOnceItAnswers) {
+  TDoneCount Written;
+  TResultsDoor Late{TResultsPlace{"/srv/итоги", Folder, {"Тема", "set.txt", "ABCD0123"}},
+                    TWho{"ivanov", "Иванов Пётр", "PC-07"}, Written.Callback(),
+                    {milliseconds(10), milliseconds(50), milliseconds(200)}};
   Folder->Hang();
   Finish();
-  Door.AfterEvent();
+  Late.AfterEvent();
   Folder->WaitUntilHanging();
-  EXPECT_EQ(Door.NotSaved(), "");
-  Door.Close();
-  EXPECT_EQ(Door.NotSaved(), "Результат не сохранён: папка «/srv/итоги» не отвечает.");
+  EXPECT_EQ(Late.ScreenLine(), "");
+  Late.Close();
+  EXPECT_EQ(Late.ScreenLine(), "Результат не сохранён: папка «/srv/итоги» не отвечает.");
+  EXPECT_EQ(Late.WrittenName(), "");
   Folder->Release();
+  ASSERT_TRUE(Written.Wait(2));
+  EXPECT_EQ(Late.ScreenLine(), "Результат сохранён: папка «/srv/итоги» ответила с опозданием.");
+  EXPECT_NE(Late.WrittenName(), "");
+  EXPECT_EQ(Record()[StateColumn], "завершён");
+}
+
+// A real folder that hangs past the deadline and then answers: the record lands once, the screen's line follows it,
+// and the class table counts it once.
+TEST_F(ResultsDoor, ARealShareThatAnswersLateHoldsTheRecordOnce) {
+  THangingShare Share;
+  if (!Share.Refused().empty()) GTEST_SKIP() << Share.Refused();
+  TDoneCount Written;
+  TResultsDoor Late{TResultsPlace{Share.Path(), RecordFolderAt(Share.Path()), {"Тема", "set.txt", "ABCD0123"}},
+                    TWho{"ivanov", "Иванов Пётр", "PC-07"}, Written.Callback(),
+                    {milliseconds(10), milliseconds(50), milliseconds(300)}};
+  Finish();
+  Late.AfterEvent();
+  Share.WaitUntilHanging();
+  Late.Close();
+  EXPECT_EQ(Late.ScreenLine(), "Результат не сохранён: папка «" + Share.Path() + "» не отвечает.");
+  Share.Answer();
+  ASSERT_TRUE(Written.Wait(2));
+  EXPECT_EQ(Late.ScreenLine(), "Результат сохранён: папка «" + Share.Path() + "» ответила с опозданием.");
+  std::vector<TRecordFile> Files;
+  ASSERT_EQ(ReadFolder(Share.Backing(), Files).Fault, TFolderFault::None);
+  ASSERT_EQ(Files.size(), 1u) << Files.front().Name;
+  EXPECT_EQ(Files[0].Name, Late.WrittenName());
+  const TClassTable Table = ClassTableOf(Files, drill::TLanguage::Russian);
+  EXPECT_EQ(Table.Runs, 1);
+  EXPECT_TRUE(Table.Skipped.empty());
+}
+
+TEST_F(ResultsDoor, AMissingFolderIsMadeAndTheRecordWritten) {
+  Folder->Unmake(false);
+  Finish();
+  Door.AfterEvent();
+  Door.Close();
+  EXPECT_EQ(Door.ScreenLine(), "");
+  EXPECT_EQ(Record()[StateColumn], "завершён");
 }
 
 TEST(RecordStem, NamesTheDayTheComputerAndTheAccountAsAFileNameTakesThem) {

@@ -93,8 +93,15 @@ def make_class_table(program, folder):
     table = os.path.join(folder, "итоги-класса.csv")
     expect(done.returncode == 0, f"--results failed: {done.stderr}")
     expect(done.stdout == f"Таблица {table}: 25 сеансов, 25 учеников, с 2026-12-19 08:05:09 по 2026-12-19 08:05:09.\n"
-                          "Пропущен файл сломанная запись.csv: запись оборвана посреди поля в кавычках.\n",
+                          "Пропущен файл сломанная запись.csv: запись оборвана посреди поля в кавычках.\n"
+                          f"По ученикам: {os.path.join(folder, 'итоги-учеников.csv')}.\n",
            f"what --results said: {done.stdout!r}")
+    # Named from the folder above as "./name", the folder is still said in full, and the table the program wrote
+    # itself is written over, not kept.
+    again = subprocess.run([program, "--results", "./" + os.path.basename(folder)], capture_output=True, text=True,
+                           env=env, timeout=30, cwd=os.path.dirname(folder))
+    expect(again.returncode == 0 and again.stdout.startswith(f"Таблица {table}: "),
+           f"--results ./folder said: {again.stdout!r}")
     lines = read_csv(table)
     expect(lines[0] == HEADER + ["Лучшая оценка по этим заданиям"], f"the table's header: {lines[0]}")
     expect(len(lines) == PUPILS + 1 and all(len(line) == len(HEADER) + 1 for line in lines), "the table is not whole")
@@ -103,8 +110,11 @@ def make_class_table(program, folder):
 
     shown = subprocess.run([program, "--results", folder, "--stdout"], capture_output=True, text=True, env=env,
                            timeout=30)
-    expect(shown.returncode == 0 and len(shown.stdout.splitlines()) == PUPILS + 1, "--stdout's columns")
-    header, *rows = shown.stdout.splitlines()
+    runs, _, by_pupil = shown.stdout.partition("\n\n")
+    expect(shown.returncode == 0 and len(runs.splitlines()) == PUPILS + 1, "--stdout's columns")
+    expect(len(by_pupil.splitlines()) == PUPILS + 1 and by_pupil.startswith("Ученик  "),
+           f"--stdout's table by pupil: {by_pupil!r}")
+    header, *rows = runs.splitlines()
     column = header.index("Ученик")
     expect(all(any(row[column:].startswith(defused(n) + "  ") for n in NAMES) for row in rows),
            "--stdout's pupils are not in their column")
@@ -114,11 +124,13 @@ def make_class_table(program, folder):
 
 
 def paragraph_text(element, ns):
-    """A paragraph's text, with the runs of spaces that ODF writes as <text:s text:c="N"/>."""
+    """A paragraph's text, with the runs of spaces that ODF writes as <text:s text:c="N"/> and its tabs."""
     text = element.text or ""
     for child in element:
         if child.tag == f"{{{ns['text']}}}s":
             text += " " * int(child.get(f"{{{ns['text']}}}c", "1"))
+        elif child.tag == f"{{{ns['text']}}}tab":
+            text += "\t"
         else:
             text += paragraph_text(child, ns)
         text += child.tail or ""

@@ -6,6 +6,7 @@
 
 #include "charset.h"
 #include "csv_text.h"
+#include "pupil_name.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
     EveryStart, DefusedField,
     ::testing::Values(TCase{"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
                       TCase{"+79161234567", "'+79161234567"}, TCase{"-Петров", "'-Петров"},
-                      TCase{"@SUM(A1:A9)", "'@SUM(A1:A9)"}, TCase{"\t=1", "'\t=1"}, TCase{"-50", "-50"},
+                      TCase{"@SUM(A1:A9)", "'@SUM(A1:A9)"}, TCase{"\t=1", "\"'\t=1\""}, TCase{"-50", "-50"},
                       TCase{"-", "'-"}, TCase{"Иванов Пётр", "Иванов Пётр"}, TCase{"a=b", "a=b"}, TCase{"", ""},
                       TCase{"Иванов; Пётр", "\"Иванов; Пётр\""}, TCase{"О\"Коннор", "\"О\"\"Коннор\""},
-                      TCase{" с пробелом", "\" с пробелом\""}, TCase{"строка\nещё", "\"строка\nещё\""}));
+                      TCase{" с пробелом", "\" с пробелом\""}, TCase{"строка\nещё", "\"строка\nещё\""},
+                      TCase{"Иванов, Пётр", "\"Иванов, Пётр\""}, TCase{"a\tb", "\"a\tb\""}));
 
 TEST(Csv, ReadsBackWhatItWrote) {
   const std::vector<std::string> Fields = {"a;b", "c\"d", "", " e ", "строка\r\nещё", "'=1"};
@@ -97,6 +99,39 @@ TEST_F(Record, NamesTheBuiltInFiveWhenNoFileGaveTheSet) {
   EXPECT_EQ(Fields[FileColumn], "встроенные задания");
   EXPECT_EQ(Fields[FingerprintColumn], "");
   EXPECT_EQ(Fields[GradeColumn], "9");
+}
+
+// The register takes a 2 as it takes a 5: on the school's scale the lowest grade is written as it is.
+TEST_F(Record, HoldsTheGradeOfTheSchoolsScaleAsItIs) {
+  Facts.Finished = true;
+  Facts.Tasks = 4;
+  Facts.Errors = 3;
+  Facts.Percent = 25;
+  Facts.OwnScale = true;
+  for (const char* Grade : {"2", "3", "5"}) {
+    Facts.Grade = Grade;
+    EXPECT_EQ(RecordFields(Facts, Who, "", Set)[GradeColumn], Grade);
+  }
+  Facts.OwnScale = false;
+  Facts.Grade = "2";
+  EXPECT_EQ(RecordFields(Facts, Who, "", Set)[GradeColumn], NotCounted);
+}
+
+// The name field takes digits, hyphens, apostrophes and full stops: whatever a pupil may begin a name with, the
+// record's field cannot start a formula, and a name that begins with a hyphen keeps it behind the apostrophe.
+TEST_F(Record, NoNameTheFieldTakesStartsAFormula) {
+  const auto PupilWritten = [&](const std::string& Asked) {
+    return ParseCsv(CsvLine(RecordFields(Facts, Who, Asked, Set)))->front()[PupilColumn];
+  };
+  for (char16_t First = 1; First < 0xD800; ++First) {
+    const std::string Name = drill::pupil_name::TakenName(std::u16string(1, First) + u"1Я");
+    if (Name.empty()) continue;
+    ASSERT_EQ(std::string_view("=+-@").find(PupilWritten(Name)[0]), std::string_view::npos) << Name;
+  }
+  for (const auto& [Asked, Written] : std::vector<std::pair<std::string, std::string>>{
+           {"-Орлов 7Б", "'-Орлов 7Б"}, {"-1 Петров", "'-1 Петров"}, {"'Ким", "'Ким"}, {"O'Brien", "O'Brien"},
+           {"Орлов Илья 7Б", "Орлов Илья 7Б"}, {"Т. Ким", "Т. Ким"}})
+    EXPECT_EQ(PupilWritten(Asked), Written);
 }
 
 TEST(Pupil, IsTheNameAskedElseTheFullNameElseTheLogin) {

@@ -16,7 +16,10 @@
 #include <fstream>
 #include <string>
 
+#include "class_table.h"
+#include "class_table_command.h"
 #include "record_writer.h"
+#include "results_text.h"
 
 namespace {
 
@@ -66,9 +69,22 @@ TEST_F(SystemFolder, WritesTheRecordAndNothingElse) {
 
 TEST_F(SystemFolder, SaysWhatIsWrongWithTheFolder) {
   const std::string Base = ScratchFolder();
-  EXPECT_EQ(WriteInto(Base + "/нет такой"), TFolderFault::NoFolder);
+  EXPECT_EQ(WriteInto(Base + "/нет такой/и этой"), TFolderFault::NoFolderAbove);
+  EXPECT_FALSE(std::filesystem::exists(Base + "/нет такой"));
   std::ofstream(Base + "/файл") << "x";
   EXPECT_EQ(WriteInto(Base + "/файл"), TFolderFault::NotAFolder);
+  EXPECT_EQ(WriteInto(Base + "/файл/итоги"), TFolderFault::NoFolderAbove);
+}
+
+TEST_F(SystemFolder, MakesTheMissingFolderInTheOneAboveIt) {
+  const std::string Folder = ScratchFolder() + "/итоги 7 Б";
+  const TWriteOutcome Outcome = WriteRecordOnce(*RecordFolderAt(Folder), "stem", "bytes");
+  EXPECT_EQ(Outcome.Error.Fault, TFolderFault::None);
+  std::vector<TRecordFile> Files;
+  ASSERT_EQ(ReadFolder(Folder, Files).Fault, TFolderFault::None);
+  ASSERT_EQ(Files.size(), 1u);
+  EXPECT_EQ(Files[0].Name, "stem.csv");
+  EXPECT_EQ(Files[0].Bytes, "bytes");
 }
 
 TEST_F(SystemFolder, AFolderTheAccountMayNotWriteIn) {
@@ -97,6 +113,64 @@ TEST_F(SystemFolder, AFullDisk) {
   });
   if (Fault == 253) GTEST_SKIP() << "no file system of the test's own can be mounted here";
   EXPECT_EQ(Fault, static_cast<int>(TFolderFault::DiskFull));
+}
+
+}  // namespace
+
+// The folder at the teacher's end: a share mounted read-only, a class table that cannot take its place, the table
+// only shown, and a record the account may not read.
+namespace {
+
+TEST_F(SystemFolder, AReadOnlyFileSystemIsSaidAsReadOnly) {
+  const std::string Folder = ScratchFolder();
+  const int Fault = InChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 253;
+    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    if (::mount("tmpfs", Folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0) return 253;
+    return static_cast<int>(WriteInto(Folder));
+  });
+  if (Fault == 253) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+  ASSERT_EQ(Fault, static_cast<int>(TFolderFault::ReadOnly));
+  EXPECT_EQ(NotSavedLine({TFolderFault::ReadOnly, EROFS}, Folder),
+            "Результат не сохранён: нет права записи в папку «" + Folder + "»: она открыта только для чтения.");
+}
+
+TEST_F(SystemFolder, AClassTableThatCannotTakeItsPlaceIsSaidNotWritten) {
+  const std::string Folder = ScratchFolder();
+  // A folder of the table's name, with a file in it, which no rename replaces.
+  std::filesystem::create_directory(Folder + "/" + ClassTableName);
+  std::ofstream(Folder + "/" + ClassTableName + "/x") << "x";
+  const TClassTableAnswer Answer = MakeClassTable(Folder, false, drill::TLanguage::Russian);
+  EXPECT_NE(Answer.ExitCode, 0);
+  EXPECT_NE(Answer.Said.find("не удалось"), std::string::npos) << Answer.Said;
+  std::vector<std::string> Left;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder)) Left.push_back(Entry.path().filename());
+  EXPECT_EQ(Left, std::vector<std::string>{ClassTableName});
+}
+
+TEST_F(SystemFolder, TheTableShownInColumnsIsWrittenNowhere) {
+  const std::string Folder = ScratchFolder();
+  ASSERT_EQ(WriteInto(Folder), TFolderFault::None);
+  const TClassTableAnswer Answer = MakeClassTable(Folder, true, drill::TLanguage::Russian);
+  EXPECT_EQ(Answer.ExitCode, 0);
+  EXPECT_NE(Answer.Columns, "");
+  EXPECT_FALSE(std::filesystem::exists(Folder + "/" + ClassTableName));
+  std::vector<TRecordFile> Files;
+  ASSERT_EQ(ReadFolder(Folder, Files).Fault, TFolderFault::None);
+  EXPECT_EQ(Files.size(), 1u);
+}
+
+TEST_F(SystemFolder, ARecordTheAccountMayNotReadIsNamedAsSkipped) {
+  const std::string Folder = ScratchFolder();
+  std::ofstream(Folder + "/закрыта.csv") << "\xEF\xBB\xBF";
+  ASSERT_EQ(::chmod((Folder + "/закрыта.csv").c_str(), 0), 0);
+  ASSERT_EQ(::chmod(Folder.c_str(), 0777), 0);
+  const int Said = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 254;
+    const TClassTableAnswer Answer = MakeClassTable(Folder, true, drill::TLanguage::Russian);
+    return Answer.Said.find("Пропущен файл закрыта.csv: ") != std::string::npos ? 0 : 1;
+  });
+  EXPECT_EQ(Said, 0);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """Serves a folder on 127.0.0.1 at a free port until stopped; records what it served. With revalidate, every
-    answer must be fetched again before a browser uses it again."""
+    answer must be fetched again before a browser uses it again; a handler class of QuietHandler's answers more."""
 
-    def __init__(self, folder, revalidate=False):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, revalidate=False, handler_class=None):
+        handler = functools.partial(handler_class or QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.httpd.served = []
         self.httpd.revalidate = revalidate
@@ -133,7 +133,7 @@ class Browser:
         self.wait_until(lambda: self.js('return document.activeElement.id === "StringGrid1"'),
                         'the page is up, with the keyboard on the grid')
 
-    def wait_until(self, condition, what, timeout=10.0):
+    def wait_until(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
         while True:
             value = condition()

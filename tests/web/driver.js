@@ -98,6 +98,18 @@ const commands = {
     await page.bringToFront();
   },
   pageCount: async () => (await browser.pages()).length,
+  // The tab closed as a user closes it, its question before leaving asked first; a new empty tab in its place when
+  // it was the last one, so that the browser stays. The keys and scripts go to the first tab from then on.
+  async closePage() {
+    const closing = page;
+    if ((await browser.pages()).length === 1) await browser.newPage();
+    const closed = new Promise((resolve) => closing.once('close', resolve));
+    await closing.close({ runBeforeUnload: true });
+    await closed;
+    [page] = await browser.pages();
+    watch();
+    await page.bringToFront();
+  },
   // Back to the first tab, every other one closed.
   async onlyFirstPage() {
     const [first, ...others] = await browser.pages();

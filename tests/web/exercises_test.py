@@ -113,8 +113,8 @@ class ServedFaulty(SetTest):
     def test_a_faulty_set_beside_the_page_shows_its_faults_and_no_task(self):
         self.browser.call('goto', url=self.server.url + 'index.html')
         self.assertEqual(self.faults_shown(), [
-            'exercises.txt, строка 5, позиция 1: знак табуляции: замените его пробелами (в программе — столькими, '
-            'сколько нужно для отступа).',
+            'exercises.txt, строка 5, позиция 1 (задание 1, строка 2 программы «x:=1;»): знак табуляции: замените '
+            'его пробелами (в программе — столькими, сколько нужно для отступа).',
             'exercises.txt: в файле 1 задание, а в сеансе их 2, если не сказано иначе: добавьте задания или '
             'напишите строку «Заданий в сеансе: 1».'])
         self.assertEqual(self.browser.js('return document.querySelector(".faults h1").textContent'),
@@ -156,8 +156,9 @@ class FromTheDisk(SetTest):
         self.play_the_set()
 
         self.drop('с ошибкой.txt', FAULTY.encode())
-        self.assertEqual(self.faults_shown()[0], 'с ошибкой.txt, строка 5, позиция 1: знак табуляции: замените его '
-                                                 'пробелами (в программе — столькими, сколько нужно для отступа).')
+        self.assertEqual(self.faults_shown()[0], 'с ошибкой.txt, строка 5, позиция 1 (задание 1, строка 2 программы '
+                                                 '«x:=1;»): знак табуляции: замените его пробелами (в программе — '
+                                                 'столькими, сколько нужно для отступа).')
         # A file beyond the largest read is refused by its size, without being read.
         self.drop('большой.txt', 128 * 1024 + 1)
         self.browser.wait_until(lambda: self.while_it_reloads(

@@ -1,17 +1,22 @@
 # SPDX-License-Identifier: MIT
 """The test page as the SCORM packages a platform takes, hosted by a platform for tests (platform/: scorm-again's
-runtime as the API, the page in a frame or a new window), and what a test reads from the calls the page made."""
+runtime as the API, the page in a frame or a new window; saving in the page's own window, or to the test server by
+synchronous requests as Moodle's player saves), and what a test reads from the calls the page made and from what
+reached the server."""
+import json
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import uuid
 import zipfile
 from urllib.parse import urlencode
 
-from browser import NODE_MODULES, Browser, Server
+from browser import NODE_MODULES, Browser
 from page_fixture import TEST_SITE, PageTest
+from platform_server import PlatformServer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGER = os.path.join(HERE, '..', '..', 'scripts', 'scorm_package.py')
@@ -26,6 +31,8 @@ SET = 'Тема: Паскаль: ветвления\nЗаданий в сеан�
     f'Задание {n}\nУсловие: Задание номер {n}.\nПрограмма:\nprogram zadacha;\n  var a:integer;\nBEGIN\n'
     f'readln(a);\nif a>{n} then writeln(a)\nEND.\n' for n in range(1, 5))
 FAULTY = 'Задание\nУсловие: Найдите x.\nПрограмма:\nprogram p;\n\tx:=1;\n'
+# The same exercises, two tasks a run, on the school's five-point scale.
+SCALE = SET.replace('Заданий в сеансе: 3\n', 'Заданий в сеансе: 2\nОценки: 5 от 90, 4 от 75, 3 от 50, иначе 2\n')
 
 
 def make_package(version, archive, exercises=None):
@@ -46,7 +53,7 @@ def make_package(version, archive, exercises=None):
 
 class PlatformTest(PageTest):
     """A folder with the platform, and each package unpacked under its name: pkg12, pkg2004, and the same with
-    the teacher's set (-set) or the faulty one (-faulty)."""
+    the teacher's set (-set), the set on a school's scale (-scale) or the faulty one (-faulty)."""
 
     @classmethod
     def setUpClass(cls):
@@ -59,7 +66,7 @@ class PlatformTest(PageTest):
         with open(os.path.join(cls.folder, 'left.html'), 'w') as f:
             f.write('<!DOCTYPE html><title>left</title><link rel="icon" href="data:,">')
         for version in VERSIONS:
-            for suffix, exercises in (('', None), ('-set', SET), ('-faulty', FAULTY)):
+            for suffix, exercises in (('', None), ('-set', SET), ('-scale', SCALE), ('-faulty', FAULTY)):
                 name = 'pkg' + version.replace('.', '') + suffix
                 archive = os.path.join(cls.folder, name + '.zip')
                 make_package(version, archive, exercises)
@@ -67,7 +74,7 @@ class PlatformTest(PageTest):
                     package.extractall(os.path.join(cls.folder, name))
         # Every answer fetched anew: a page that a browser takes from its cache and then leaves is told as failed
         # requests.
-        cls.server = Server(cls.folder, revalidate=True)
+        cls.server = PlatformServer(cls.folder)
         cls.browser = Browser(1200, 800)
 
     @classmethod
@@ -80,16 +87,20 @@ class PlatformTest(PageTest):
         self.browser = self.top
 
     def enter(self, version, package, mode='frame', draws='', platform_host='127.0.0.1', page_host='127.0.0.1',
-              width=1000, height=600, refuse=''):
+              width=1000, height=600, refuse='', saving=False):
         """The platform's page with the package's page in a frame or, after a click on the platform's button, in a
-        new window; scripts go to the package's page from then on, and the keyboard is given to it by a click."""
+        new window; scripts go to the package's page from then on, and the keyboard is given to it by a click.
+        Saving: the platform saves to the test server, in a session of its own (self.session)."""
         self.version = version
         self.mode = mode
+        self.package = package
+        self.session = uuid.uuid4().hex if saving else ''
         self.top.only_first_page()
         launch = self.server.url.replace('127.0.0.1', page_host) + package + '/index.html' + (
             '?draws=' + draws if draws else '')
         self.top.call('goto', url=self.server.url.replace('127.0.0.1', platform_host) + 'platform.html?' + urlencode(
-            dict(version=version, mode=mode, launch=launch, width=width, height=height, refuse=refuse)))
+            dict(version=version, mode=mode, launch=launch, width=width, height=height, refuse=refuse,
+                 session=self.session)))
         if mode == 'window':
             self.top.wait_until(lambda: self.top.js('return !document.getElementById("enter").hidden'), 'the button')
             self.click_on(self.top, 'enter')
@@ -98,6 +109,9 @@ class PlatformTest(PageTest):
             self.browser = self.top
         else:
             self.browser = self.top.in_frame('/' + package + '/')
+        self.wait_until_up()
+
+    def wait_until_up(self):
         self.browser.wait_until(lambda: self.up(), 'the page is up in the platform')
 
     def up(self):
@@ -123,12 +137,25 @@ class PlatformTest(PageTest):
         left, top = (self.frame_box()['left'], self.frame_box()['top']) if self.mode == 'frame' else (0, 0)
         self.top.click(left + box['left'] + 5, top + box['top'] + 5)
 
+    def stored(self, key):
+        """What the platform keeps under the key, read in the tab the test is on (the platform's, or the drill's own
+        window, of the same origin), which goes to the server first when the platform's tab was closed."""
+        if self.top.js('return location.protocol') != 'http:':
+            self.top.call('goto', url=self.server.url + 'left.html')
+        return self.top.js('return localStorage.getItem(arguments[0])', key)
+
     def calls(self):
         """Every call the page made of the API so far, in order: {name, args, answer}."""
-        script = 'return JSON.parse(%s.sessionStorage.getItem("platform-calls") || "[]")'
-        if self.mode == 'window' and self.browser is self.top and self.top.page_count() == 2:
-            return self.top.js(script % 'opener')
-        return self.top.js(script % 'window')
+        return json.loads(self.stored('platform-calls') or '[]')
+
+    def blocked(self):
+        """The synchronous requests to the server the browser did not let through: the name of each one's error."""
+        return (self.stored('platform-blocked') or '').split()
+
+    def committed(self):
+        """The data model as it last reached the server, as (element, value) pairs: {} when nothing did."""
+        commits = self.server.commits(self.session)
+        return dict(flattened(commits[-1])) if commits else {}
 
     def leave(self):
         """The pupil leaves the page: the platform's page for another (a frame), or the window closed; the questions
@@ -143,6 +170,36 @@ class PlatformTest(PageTest):
         self.browser = self.top
         return self.top.call('dialogs', stayOnLeaving=False)
 
+    def close_window(self):
+        """The window the page is in closed by the pupil, as its close button does: the drill's own window, or the
+        platform's tab with the page in its frame."""
+        self.top.call('dialogs', stayOnLeaving=False)
+        if self.mode == 'window':
+            self.top.use_page(-1)
+        self.top.call('closePage')
+        self.browser = self.top
+        self.top.wait_until(lambda: self.top.page_count() == 1, 'the window closed')
+
+    def platform_away(self):
+        """The platform's page left for another, the drill's own window left open."""
+        self.top.call('dialogs', stayOnLeaving=False)
+        self.top.use_page(0)
+        self.top.call('goto', url=self.server.url + 'left.html')
+        if self.mode == 'window':
+            self.top.use_page(-1)
+        self.browser = self.top
+
+    def reload(self):
+        """The page loaded again in its frame or its window, and up."""
+        self.top.call('dialogs', stayOnLeaving=False)
+        self.browser.js('window.loadedBefore = true')
+        if self.mode == 'frame':
+            self.top.js('document.querySelector("iframe").contentWindow.location.reload()')
+        else:
+            self.top.call('reload')
+        self.browser.wait_until(lambda: self.up() and self.browser.js('return !window.loadedBefore'),
+                                'the page is up again')
+
     # What the page sent.
     def values(self, calls):
         """The (element, value) pairs set, in order."""
@@ -150,6 +207,19 @@ class PlatformTest(PageTest):
 
     def named(self, calls, name):
         return [c for c in calls if c['name'] == name]
+
+
+def flattened(data, prefix=''):
+    """A data model as the runtime sends it (objects within objects, arrays of interactions) as its elements."""
+    if isinstance(data, dict):
+        items = data.items()
+    elif isinstance(data, list):
+        items = enumerate(data)
+    else:
+        yield prefix, data
+        return
+    for key, value in items:
+        yield from flattened(value, '%s.%s' % (prefix, key) if prefix else str(key))
 
 
 def seconds_of(version, timespan):

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Whole runs of the packages inside a platform for tests (scorm-again as the SCORM 1.2 and 2004 API), in a frame
 and in a new window, of the built-in five and of a teacher's set: every call the page makes, every value checked
-against the formats Moodle's player applies, the commit while the result is on screen, and the one finish when the
-page goes; and a run left in the middle."""
+against the formats Moodle's player applies, a commit as each task ends, the result committed and finished while it
+is on screen and nothing after it; and a run left in the middle, finished once as the page goes."""
 import datetime
 import re
 import time
@@ -35,9 +35,10 @@ class PlatformRun(PlatformTest):
             typed += answer
         return typed
 
-    def play(self, outcomes, started, esc_in_last_pause=False):
+    def play(self, outcomes, started, esc_in_last_pause=False, pause_keys=''):
         """The tasks solved (True) or given up; what the pupil saw and did in each, and at most how long each took:
-        from the platform's page opened, or the last verdict, to the task's verdict."""
+        from the platform's page opened, or the last verdict, to the task's verdict. In each pause, pause_keys are
+        typed, then the answer of the current cell once more."""
         tasks = []
         since = started
         for number, solved in enumerate(outcomes):
@@ -46,6 +47,9 @@ class PlatformRun(PlatformTest):
             self.wait_for_text('Label5', CORRECT if solved else WRONG)
             tasks.append(dict(statement=statement, typed=typed, solved=solved, took=time.time() - since))
             since = time.time()
+            if pause_keys:
+                for key in pause_keys + self.answer(*self.current()):
+                    self.browser.type(key)
             if esc_in_last_pause and number == len(outcomes) - 1:
                 self.browser.key('Escape')
             if number < len(outcomes) - 1:
@@ -108,67 +112,74 @@ class PlatformRun(PlatformTest):
             self.assertTrue(started - 1 <= when <= ended, 'the task was shown at %s' % got)
         self.assertEqual(len({by_index[n]['id'] for n in by_index}), len(tasks), 'an identifier came twice')
 
-    def expected_result(self, percent, session_time):
-        passed = 'passed' if percent >= 65 else 'failed'
+    def expected_result(self, percent, session_time, passed):
         if self.version == '1.2':
             return [('cmi.core.score.raw', str(percent)), ('cmi.core.score.min', '0'),
                     ('cmi.core.score.max', '100'), ('cmi.core.lesson_status', passed),
                     ('cmi.core.session_time', session_time)]
-        return [('cmi.score.scaled', '1' if percent == 100 else '0.%02d' % percent), ('cmi.score.raw', str(percent)),
+        return [('cmi.score.scaled', '%.2f' % (percent / 100)), ('cmi.score.raw', str(percent)),
                 ('cmi.score.min', '0'), ('cmi.score.max', '100'), ('cmi.success_status', passed),
                 ('cmi.completion_status', 'completed'), ('cmi.session_time', session_time)]
 
-    def check_finished_once_on_leaving(self, asked):
-        """The page left, after the question before leaving or without it."""
-        before = len(self.calls())
-        self.assertEqual(self.leave(), ['beforeunload'] if asked else [])
-        calls = self.calls()
-        names = [c['name'] for c in calls]
+    def check_committed_as_each_task_ends(self, calls, tasks):
+        """Each task's interaction, once written, is committed at once."""
+        names = [c['name'] for c in calls if c['name'] != LAST_ERROR[self.version]]
+        elements = [c['args'][0] if c['args'] else '' for c in calls if c['name'] != LAST_ERROR[self.version]]
+        for n in range(tasks):
+            last = max(at for at, element in enumerate(elements) if element.startswith('cmi.interactions.%d.' % n))
+            self.assertEqual(names[last + 1], COMMIT[self.version], 'task %d not committed at once' % (n + 1))
+
+    def check_ends_with_the_finish(self, calls, before_it):
+        """The finish once, the last call, right after a commit that follows the given values."""
+        names = [c['name'] for c in calls if c['name'] != LAST_ERROR[self.version]]
         self.assertEqual(names.count(FINISH[self.version]), 1)
-        self.assertEqual(names[-2:], [FINISH[self.version], LAST_ERROR[self.version]], 'the finish is not the last')
-        self.assertGreater(len(calls), before)
-        self.check_calls(calls)
-        return calls
+        self.assertEqual(names[-2:], [COMMIT[self.version], FINISH[self.version]], 'the finish is not the last')
+        values = self.values(calls)
+        self.assertEqual([element for element, _ in values[-len(before_it):]], before_it)
+        self.assertEqual(calls[-1]['name'], LAST_ERROR[self.version])
 
 
 class WholeRuns(PlatformRun):
     # Version, how the platform shows the page, the package, the tasks solved or given up, an Esc pressed again in
-    # the last pause, the percentage and what the result screen says.
+    # the last pause, the percentage, what the result screen says and whether the platform is told it passed: from
+    # 65 % on the drill's table, above the lowest grade on a school's scale (50 % is a 3 there).
     RUNS = [
-        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE),
-        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9'),
-        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6'),
-        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6'),
-        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9'),
-        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE),
-        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE),
+        ('1.2', 'frame', 'pkg12', [True, False], False, 50, NO_GRADE, 'failed'),
+        ('2004', 'window', 'pkg2004', [True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('1.2', 'window', 'pkg12-set', [False, True, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('2004', 'frame', 'pkg2004-set', [True, False, True], False, 67, 'Ваша оценка 6', 'passed'),
+        ('1.2', 'frame', 'pkg12-set', [True, True, True], False, 100, 'Ваша оценка 9', 'passed'),
+        ('2004', 'window', 'pkg2004-set', [False, False, False], True, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-set', [False, False, False], False, 0, NO_GRADE, 'failed'),
+        ('1.2', 'frame', 'pkg12-scale', [True, False], False, 50, 'Ваша оценка 3', 'passed'),
+        ('2004', 'window', 'pkg2004-scale', [False, False], False, 0, 'Ваша оценка 2', 'failed'),
     ]
 
     def test_every_value_of_a_whole_run_reaches_the_platform(self):
-        for version, mode, package, outcomes, esc_again, percent, says in self.RUNS:
+        for version, mode, package, outcomes, esc_again, percent, says, passed in self.RUNS:
             with self.subTest(version=version, mode=mode, package=package, outcomes=outcomes):
                 started = time.time()
                 self.enter(version, package, mode, draws='0')
                 self.give_keyboard()
                 tasks = self.play(outcomes, started, esc_again)
                 self.wait_for_text('Label4', says)
-                # While the result is on screen, the platform has it all, committed.
-                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
-                                        'the result committed')
+                # While the result is on screen, the platform has it all, committed, and the attempt finished.
+                self.browser.wait_until(lambda: FINISH[version] in [c['name'] for c in self.calls()],
+                                        'the attempt finished')
                 ended = time.time()
                 calls = self.calls()
                 self.log(calls)
                 self.check_calls(calls)
-                names = [c['name'] for c in calls]
-                self.assertNotIn(FINISH[version], names)
-                self.assertEqual(names[-2:], [COMMIT[version], LAST_ERROR[version]])
+                self.check_committed_as_each_task_ends(calls, len(outcomes))
+                result = [element for element, _ in self.expected_result(percent, '')]
+                self.check_ends_with_the_finish(calls, result)
                 values = self.values(calls)
                 status = 'cmi.core.lesson_status' if version == '1.2' else 'cmi.completion_status'
                 self.assertEqual(values[0], (status, 'incomplete'))
                 self.check_interactions(values, tasks, started, ended)
                 session_time = values[-1][1]
-                self.assertEqual(values[-len(self.expected_result(percent, '')):],
-                                 self.expected_result(percent, session_time))
+                self.assertEqual(values[-len(self.expected_result(percent, '', passed)):],
+                                 self.expected_result(percent, session_time, passed))
                 self.assertLessEqual(seconds_of(version, session_time), ended - started)
                 # The session holds every task and the one-second pause after each but the last.
                 latencies = [seconds_of(version, value) for element, value in values if element.endswith('.latency')]
@@ -177,9 +188,9 @@ class WholeRuns(PlatformRun):
                 self.assertTrue(self.browser.js('return !document.querySelector("link[rel=manifest]")'))
                 self.assertFalse([path for path, _ in self.server.served if 'sw.js' in path or 'webmanifest' in path])
                 self.assertEqual(self.browser.problems(), [])
-                finished = self.check_finished_once_on_leaving(asked=False)
-                self.log(finished[len(calls):])
-                self.assertEqual(finished[:len(calls)], calls)
+                # Leaving the result asks nothing and tells the platform nothing more.
+                self.assertEqual(self.leave(), [])
+                self.assertEqual(self.calls(), calls)
                 self.assertEqual(self.top.problems(), [])
 
 
@@ -193,7 +204,13 @@ class LeftInTheMiddle(PlatformRun):
                 tasks = self.play([False], started)
                 self.browser.wait_until(lambda: self.text('Label2') != tasks[0]['statement'], 'the next task')
                 ended = time.time()
-                calls = self.check_finished_once_on_leaving(asked=True)
+                self.assertEqual(self.leave(), ['beforeunload'])
+                calls = self.calls()
+                self.log(calls)
+                self.check_calls(calls)
+                self.check_committed_as_each_task_ends(calls, len(tasks))
+                session_time = 'cmi.core.session_time' if version == '1.2' else 'cmi.session_time'
+                self.check_ends_with_the_finish(calls, [session_time])
                 values = self.values(calls)
                 self.check_interactions(values, tasks, started, ended)
                 elements = [element for element, _ in values]
@@ -203,6 +220,21 @@ class LeftInTheMiddle(PlatformRun):
                 self.assertRegex(elements[-1], r'session_time$')
                 self.assertLessEqual(seconds_of(version, values[-1][1]), time.time() - started)
                 self.assertEqual(self.top.problems(), [])
+
+
+class KeysInThePause(PlatformRun):
+    def test_keys_typed_in_the_pause_are_not_in_the_tasks_response(self):
+        for version, mode, package in (('2004', 'frame', 'pkg2004'), ('1.2', 'window', 'pkg12')):
+            with self.subTest(version=version, mode=mode):
+                started = time.time()
+                self.enter(version, package, mode, draws='0')
+                self.give_keyboard()
+                # A wrong letter and a digit, then the cell's answer once more, in each pause.
+                tasks = self.play([True, False], started, pause_keys='q7')
+                self.wait_for_text('Label4', NO_GRADE)
+                self.browser.wait_until(lambda: COMMIT[version] in [c['name'] for c in self.calls()],
+                                        'the result committed')
+                self.check_interactions(self.values(self.calls()), tasks, started, time.time())
 
 
 if __name__ == '__main__':

@@ -34,8 +34,8 @@ test('moments: the time of day for 1.2, UTC to the hundredth for 2004', () => {
   assert.strictEqual(v.timestamp2004(new Date(Date.UTC(2026, 11, 19, 23, 59, 59, 999))), '2026-12-19T23:59:59.99Z');
 });
 
-test('the score is a whole percentage from 0 to 100, scaled with two places at most', () => {
-  const cases = [[100, '100', '1'], [67, '67', '0.67'], [50, '50', '0.50'], [5, '5', '0.05'], [0, '0', '0.00'],
+test('the score is a whole percentage from 0 to 100, scaled with two places always', () => {
+  const cases = [[100, '100', '1.00'], [99.6, '100', '1.00'], [0.4, '0', '0.00'], [67, '67', '0.67'], [50, '50', '0.50'], [5, '5', '0.05'], [0, '0', '0.00'],
     [-50, '0', '0.00'], [-200, '0', '0.00']];
   for (const [percent, raw, scaled] of cases) {
     assert.strictEqual(v.percentScore(percent), raw);

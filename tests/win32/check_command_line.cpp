@@ -16,6 +16,7 @@
 #include "exercise_file.h"
 #include "exercise_file_text.h"
 #include "exercise_preview.h"
+#include "own_tables.h"
 #include "program_beside.h"
 #include "record_folder.h"
 #include "results_text.h"
@@ -165,6 +166,7 @@ int wmain(int argc, wchar_t* argv[]) {
   CreateDirectoryW(Results.c_str(), nullptr);
   const std::string ResultsPath = Utf8FromWide(Results);
   const std::string Table = ResultsPath + "\\" + drill::results::ClassTableName;
+  const std::string ByPupil = ResultsPath + "\\итоги-учеников.csv";
   const std::string Missing = Utf8FromWide(Folder.Path()) + "\\нет такой";
   const std::vector<TCase> Cases = {
       {L"--help", Usage, 0},
@@ -199,7 +201,10 @@ int wmain(int argc, wchar_t* argv[]) {
       {L"--check " + Quoted(Utf8FromWide(Folder.Path())),
        Report(Utf8FromWide(Folder.Path()), {{drill::TFault::IsFolder}}), 1, {}, true},
       {L"--results", text::ResultsNeedsFolderText(Language, "--results") + Hint, 2},
-      {Quoted(ResultsPath), drill::results::ClassTableSummary({}, Table, Language), 0},
+      {Quoted(ResultsPath),
+       drill::results::ClassTableSummary({}, Table, Language) +
+           (Language == drill::TLanguage::Russian ? "По ученикам: " : "By pupil: ") + ByPupil + ".\n",
+       0},
       {L"--results " + Quoted(Missing),
        drill::results::ClassTableFailure({drill::results::TFolderFault::NoFolder}, Missing, Language) + "\n", 1},
       // The faulty set beside the program keeps its window from opening.
@@ -207,11 +212,14 @@ int wmain(int argc, wchar_t* argv[]) {
   };
   bool Passed = true;
   for (const TCase& Case : Cases) Passed = Run(Program, Case) && Passed;
-  if (GetFileAttributesW(WideFromUtf8(Table.c_str()).c_str()) == INVALID_FILE_ATTRIBUTES) {
-    std::printf("FAILED: the folder dropped onto the program has no class table\n");
-    Passed = false;
+  for (const std::string& Made : {Table, ByPupil}) {
+    if (GetFileAttributesW(WideFromUtf8(Made.c_str()).c_str()) == INVALID_FILE_ATTRIBUTES) {
+      std::printf("FAILED: the folder dropped onto the program has no %s\n", Made.c_str());
+      Passed = false;
+    }
+    DeleteFileW(WideFromUtf8(Made.c_str()).c_str());
   }
-  DeleteFileW(WideFromUtf8(Table.c_str()).c_str());
+  DeleteFileW(WideFromUtf8((ResultsPath + "\\" + drill::results::FingerprintsName).c_str()).c_str());
   RemoveDirectoryW(Results.c_str());
   if (!Passed) return 1;
   std::printf("every command line is answered\n");

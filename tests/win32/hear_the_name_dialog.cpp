@@ -121,11 +121,11 @@ void HearTheDialog(TWinEventLog& Log, const TDialog& Dialog) {
 
 void AnswerWithKeys(const TDialog& Dialog) {
   std::printf("-- typing and pasting\n");
-  Type(Dialog.Field, WideFromUtf8("Ив1ан@ов_ Пётр"));
-  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов Пётр"),
+  Type(Dialog.Field, WideFromUtf8("Ив@ан_ов О\u2019Нил 7Б!"));
+  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов О'Нил 7Б"),
          "typed, the field holds " + Shown(ValueOf(Dialog.Field)));
-  Paste(Dialog.Field, WideFromUtf8("\tZoë\u00A0=1\r\n\U0001F600O'Neil"));
-  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов Пётр Zoë   ONeil"),
+  Paste(Dialog.Field, WideFromUtf8("\tZoë\u00A0=1\r\n\U0001F600O\u2019Neil Т."));
+  Expect(ValueOf(Dialog.Field) == WideFromUtf8("Иванов О'Нил 7Б Zoë 1  O'Neil Т."),
          "pasted, the field holds " + Shown(ValueOf(Dialog.Field)));
   Paste(Dialog.Field, std::wstring(70, L'ж'));
   Expect(ValueOf(Dialog.Field).size() == 60, "the field holds " + std::to_string(ValueOf(Dialog.Field).size()) +

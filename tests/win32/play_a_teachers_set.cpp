@@ -2,8 +2,9 @@
 // Plays a teacher's set on the Windows program, through window messages, from a folder with Cyrillic letters and
 // spaces in its path: the set beside the program, saved by Notepad as "Unicode", then a second set named on the
 // command line, saved as "ANSI", which wins over the one beside the program. The first names a results folder
-// beside it, which gets each run's record, an unfinished one when the window is closed during a task; the second
-// one that is missing, which the result screen says in one more line. The folder is made
+// beside it, not made yet, which the program makes and which gets each run's record, an unfinished one when the
+// window is closed during a task; the second one in a folder that is missing too, which the result screen says in
+// one more line, with the missing folder's full path. The teacher's folder is made
 // where an earlier run that failed left one behind, whose files must go first; at the end it holds this run's files
 // alone.
 //
@@ -135,8 +136,7 @@ int wmain(int argc, wchar_t* argv[]) {
     Folder.WriteUtf16(L"exercises.txt", Beside);
     const std::wstring Results = Folder.Path() + WideFromUtf8("\\итоги 8 класса");
     RemoveFolder(Results);
-    CreateDirectoryW(Results.c_str(), nullptr);
-    std::printf("the set beside the program, in UTF-16, with its results folder beside it\n");
+    std::printf("the set beside the program, in UTF-16, with its results folder beside it, not made yet\n");
     {
       TDrillProcess Drill(Folder.Program(), {}, WideFromUtf8("Исправление ошибок. Паскаль: ветвления."));
       PlayRun(Drill, SetOf(Utf16Bytes(Beside)), 0, "Ваша оценка 9");
@@ -170,7 +170,7 @@ int wmain(int argc, wchar_t* argv[]) {
       std::printf("  a record of the run, and one marked unfinished for the window closed during its task\n");
     }
 
-    const std::string Named = TeachersSet("Паскаль: ветвления, урок 2", "нет такой папки");
+    const std::string Named = TeachersSet("Паскаль: ветвления, урок 2", "нет такой папки\\итоги");
     const std::wstring Path = Folder.WriteWindows1251(WideFromUtf8("урок 2 ветвления.txt"), Named);
     std::printf("a set named on the command line, in Windows-1251\n");
     {
@@ -180,8 +180,8 @@ int wmain(int argc, wchar_t* argv[]) {
       const TDrillWindow Window(Drill.Form(), Drill.ThreadId());
       Window.WaitUntil("the line of a record not saved", [&] { return TDrillWindow::Visible(Window.NotSaved); },
                        10000);
-      const std::string Line =
-          "Результат не сохранён: нет папки «" + Utf8FromWide(Folder.Path()) + "\\нет такой папки».";
+      const std::string Line = "Результат не сохранён: нет папки «" + Utf8FromWide(Folder.Path()) +
+                               "\\нет такой папки», в которой создаётся папка «итоги».";
       Check(TDrillWindow::Text(Window.NotSaved) == WideFromUtf8(Line.c_str()),
             "the line reads " + Shown(TDrillWindow::Text(Window.NotSaved)));
       const RECT Grade = Window.Bounds(Window.Label4);
@@ -190,7 +190,7 @@ int wmain(int argc, wchar_t* argv[]) {
       Check(Below.left == Grade.left && Below.top >= Grade.top + Grade.bottom,
             "the line is not under the result");
       Expect(Window.Label4, "Ваша оценка 6");
-      std::printf("  a missing results folder: one more line under the result\n");
+      std::printf("  a results folder in a missing folder: one more line under the result\n");
       Drill.Close();
     }
     // The program writes nothing beside itself, and the folder holds this run's files alone.

@@ -148,6 +148,23 @@ int wmain() {
   const auto Lines = drill::results::ParseCsv(Bytes(WideFromUtf8(Table.TablePath.c_str())));
   Check(Lines && Lines->size() == 4, "the class table does not hold the three runs");
   std::printf("%s", Table.Said.c_str());
+  const auto ByPupil = drill::results::ParseCsv(Bytes(WideFromUtf8(Table.PupilTablePath.c_str())));
+  Check(ByPupil && ByPupil->size() == 4 && ByPupil->at(0).at(0) == "Ученик", "the table by pupil is not whole");
+
+  // A teacher types grades into the table and saves it: the next one goes beside it.
+  const std::wstring TablePath = WideFromUtf8(Table.TablePath.c_str());
+  const std::string Typed = Bytes(TablePath) + "Оценки;5;4;3\r\n";
+  const HANDLE Saved = CreateFileW(TablePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD Wrote = 0;
+  Check(Saved != INVALID_HANDLE_VALUE &&
+            WriteFile(Saved, Typed.data(), static_cast<DWORD>(Typed.size()), &Wrote, nullptr) && CloseHandle(Saved),
+        "cannot change the class table");
+  const drill::results::TClassTableAnswer Again =
+      drill::results::MakeClassTable(Utf8FromWide(Folder), false, drill::TLanguage::Russian);
+  Check(Again.ExitCode == 0 && Again.TablePath == Utf8FromWide(Folder) + "\\итоги-класса-2.csv" &&
+            Again.Said.find("Файл итоги-класса.csv изменён") != std::string::npos && Bytes(TablePath) == Typed,
+        "the table the teacher changed was not kept: " + Again.Said);
+  std::printf("%s", Again.Said.c_str());
 
   // The program itself, as a teacher types it at the command prompt: the table in columns on standard output.
   const std::wstring Drill = Program.substr(0, Program.find_last_of(L'\\') + 1) + L"pascal-drill.exe";

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -45,8 +46,54 @@ TEST_F(ExerciseSetWindow, TheLongestAndWidestProgramTheCheckAllowsIsInViewWhole)
   EXPECT_EQ(Grid->VisibleColCount(), drill::MaxProgramLineLength);
   EXPECT_EQ(Grid->VisibleRowCount(), drill::MaxProgramLines);
   const QRect LastCell = Grid->CellRect(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1);
-  EXPECT_TRUE(Grid->rect().contains(LastCell)) << LastCell.right() << ", " << LastCell.bottom();
+  EXPECT_TRUE(Grid->rect().adjusted(1, 1, -1, -1).contains(LastCell)) << LastCell.right() << ", " << LastCell.bottom();
   EXPECT_EQ(Grid->Cell(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1).isEmpty(), false);
+  // A screen reader finds the last cell on screen, where it is drawn.
+  QAccessibleInterface* Cell =
+      QAccessible::queryAccessibleInterface(Grid)->tableInterface()->cellAt(drill::MaxProgramLines - 1,
+                                                                            drill::MaxProgramLineLength - 1);
+  ASSERT_NE(Cell, nullptr);
+  EXPECT_FALSE(Cell->state().offscreen);
+  EXPECT_EQ(Cell->rect(), QRect(Grid->mapToGlobal(LastCell.topLeft()), LastCell.size()));
+  // The verdict stands right of the wider grid, clear of it, at its own height.
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Label5->text(), "Ошибка !!");
+  EXPECT_GT(Label5->x(), Grid->geometry().right() + 1);
+  EXPECT_EQ(Label5->y(), layout::Label5Position.Top);
+  EXPECT_FALSE(Label5->geometry().intersects(Grid->geometry()));
+}
+
+TEST_F(ExerciseSetWindow, TheGrownLayoutIsInViewAt1024x768AndScrollsInASmallerWindow) {
+  std::string Program = "Заданий в сеансе: 1\nЗадание\nУсловие: x\nПрограмма:\n";
+  for (int Line = 1; Line <= drill::MaxProgramLines; ++Line)
+    Program += std::string(static_cast<std::size_t>(drill::MaxProgramLineLength) - 2, 'b') + ";\n";
+  drill::UseExercises(SetOf(Program));
+  Open(1);
+  Form->showNormal();
+  const auto Shown = [&](QWidget* Control, const QRect& Part) {
+    const QRect View(ClientArea->widget()->mapFrom(ClientArea->viewport(), QPoint(0, 0)),
+                     ClientArea->viewport()->size());
+    return View.contains(QRect(Control->mapTo(ClientArea->widget(), Part.topLeft()), Part.size()));
+  };
+  const QRect LastCell = Grid->CellRect(drill::MaxProgramLineLength - 1, drill::MaxProgramLines - 1);
+  Form->resize(1024, 768);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->size() == QSize(1024, 768); }));
+  QApplication::processEvents();
+  EXPECT_FALSE(ClientArea->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(ClientArea->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(Shown(Grid, Grid->rect()));
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Shown(Label5, Label5->rect()));
+
+  Form->resize(600, 400);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return ClientArea->horizontalScrollBar()->isVisible() && ClientArea->verticalScrollBar()->isVisible();
+  }));
+  EXPECT_FALSE(Shown(Grid, LastCell));
+  ClientArea->verticalScrollBar()->setValue(ClientArea->verticalScrollBar()->maximum());
+  ClientArea->horizontalScrollBar()->setValue(ClientArea->horizontalScrollBar()->maximum());
+  EXPECT_TRUE(Shown(Grid, LastCell));
+  EXPECT_TRUE(Shown(Label5, Label5->rect()));
 }
 
 TEST_F(ExerciseSetWindow, TheRefusalsFaultTextIsNamedByItsHeadingForAScreenReader) {

@@ -93,23 +93,23 @@ TEST_F(NameDialog, AReaderHearsTheQuestionAndTheFieldNamedByIt) {
 }
 
 TEST_F(NameDialog, RefusesAsTypedWhatANameCannotHold) {
-  Type(QString::fromUtf8("Ив1ан@ов_ Zoë! 2×2 Анна-Мария"));
-  EXPECT_EQ(Field(), QString::fromUtf8("Иванов Zoë  Анна-Мария"));
+  Type(QString::fromUtf8("Ив@ан_ов! Zoë×O'Brien 7Б, Т.Ким"));
+  EXPECT_EQ(Field(), QString::fromUtf8("Иванов ZoëO'Brien 7Б Т.Ким"));
   EXPECT_EQ(Dialog.Field()->cursorPosition(), Field().size());
   // A key in the middle that the field refuses leaves the cursor where it was.
   Dialog.Field()->setCursorPosition(2);
-  Type("7");
-  EXPECT_EQ(Field(), QString::fromUtf8("Иванов Zoë  Анна-Мария"));
+  Type("=");
+  EXPECT_EQ(Field(), QString::fromUtf8("Иванов ZoëO'Brien 7Б Т.Ким"));
   EXPECT_EQ(Dialog.Field()->cursorPosition(), 2);
 }
 
 TEST_F(NameDialog, TakesOnlyTheNameOfWhatIsPasted) {
-  QApplication::clipboard()->setText(QString::fromUtf8("  Петров\tПётр\n=1+2 \U0001F600\u2010Ли "));
+  QApplication::clipboard()->setText(QString::fromUtf8("  Петров\tПётр\n=1+2 \U0001F600\u2010Ли О\u2019Нил "));
   Press(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Field(), QString::fromUtf8("  Петров Пётр  -Ли "));
+  EXPECT_EQ(Field(), QString::fromUtf8("  Петров Пётр 12 -Ли О'Нил "));
   Press(Qt::Key_Return);
   EXPECT_EQ(Dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(Dialog.Name(), "Петров Пётр -Ли");
+  EXPECT_EQ(Dialog.Name(), "Петров Пётр 12 -Ли О'Нил");
 }
 
 TEST_F(NameDialog, HoldsSixtyCharactersAtMostHoweverTheyCome) {

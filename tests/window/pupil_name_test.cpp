@@ -40,9 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         TEdit{"Latin letters with accents", u"Zoë Müller-Łukasz", 17, u"Zoë Müller-Łukasz", 17},
         TEdit{"the letters of other Cyrillic alphabets", u"Әлия Ғалымжанқызы Ўғил Її", 25,
               u"Әлия Ғалымжанқызы Ўғил Її", 25},
-        TEdit{"a digit typed at the end", u"Иван1", 5, u"Иван", 4},
-        TEdit{"a sign typed in the middle", u"Ив.ан", 3, u"Иван", 2},
-        TEdit{"an apostrophe and signs among letters", u"O'Brien_×÷", 10, u"OBrien", 6},
+        TEdit{"a name with its class", u"Орлов Илья 7Б", 13, u"Орлов Илья 7Б", 13},
+        TEdit{"an apostrophe and an initial with its full stop", u"O'Brien Т. Ким", 14, u"O'Brien Т. Ким", 14},
+        TEdit{"typographic apostrophes", u"O\u2019Brien d\u2018Arc Д\u02BCАртаньян", 22,
+              u"O'Brien d'Arc Д'Артаньян", 22},
+        TEdit{"signs typed in the middle", u"Ив@#,;:!?ан", 9, u"Иван", 2},
+        TEdit{"signs among letters", u"O'Brien_×÷\"=+", 13, u"O'Brien", 7},
         TEdit{"a character outside the basic plane, pasted", u"Ива\U0001F600н", 5, u"Иван", 3},
         TEdit{"a Chinese character", u"中Иван", 1, u"Иван", 0},
         TEdit{"a combining mark and the thousands sign", u"И\u0306ван\u0482", 6, u"Иван", 4},
@@ -76,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TTaken{u"Иванов Иван", "Иванов Иван"}, TTaken{u"   Иванов    Иван   ", "Иванов Иван"},
                       TTaken{u"Петров\tПётр", "Петров Пётр"}, TTaken{u"Анна-Мария", "Анна-Мария"},
                       TTaken{u"Zoë", "Zo\xC3\xAB"}, TTaken{u"", ""}, TTaken{u"     ", ""}, TTaken{u"- -", ""},
-                      TTaken{u"1234", ""}, TTaken{u" -Я", "-Я"}));
+                      TTaken{u"1234", ""}, TTaken{u"7.", ""}, TTaken{u" -Я", "-Я"},
+                      TTaken{u"  Орлов   Илья  7Б ", "Орлов Илья 7Б"}, TTaken{u"O\u2019Brien", "O'Brien"},
+                      TTaken{u"'Ким", "'Ким"}));
 
 }  // namespace

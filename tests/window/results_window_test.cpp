@@ -61,12 +61,30 @@ TEST_F(ResultsWindow, AShareThatHangsNeitherHoldsTheResultNorTheKeys) {
   Folder->Release();
 }
 
+TEST_F(ResultsWindow, AShareThatAnswersLateTurnsTheLineToSaved) {
+  OpenWithResults();
+  Folder->Hang();
+  ReachTheResult();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return NotSaved->isVisible(); }, 5000));
+  EXPECT_EQ(NotSaved->text(), QString::fromUtf8("Результат не сохранён: папка «/srv/итоги 7 Б» не отвечает."));
+  Folder->Release();
+  const QString Saved = QString::fromUtf8("Результат сохранён: папка «/srv/итоги 7 Б» ответила с опозданием.");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return NotSaved->text() == Saved; }, 5000)) << NotSaved->text().toStdString();
+  EXPECT_TRUE(NotSaved->isVisible());
+  EXPECT_GE(NotSaved->width(), NotSaved->fontMetrics().horizontalAdvance(Saved));
+  // Closing the window writes nothing more: the late record is the run's one.
+  Form->close();
+  EXPECT_EQ(Folder->Files().size(), 1u);
+  EXPECT_EQ(Folder->Attempts(), 1);
+}
+
 TEST_F(ResultsWindow, TheLineComesUnderTheThreeOfTheResult) {
   OpenWithResults();
   Folder->FailWith(TFolderFault::DiskFull);
   ReachTheResult();
   ASSERT_TRUE(QTest::qWaitFor([&] { return NotSaved->isVisible(); }, 5000));
-  EXPECT_EQ(NotSaved->text(), QString::fromUtf8("Результат не сохранён: диск заполнен."));
+  EXPECT_EQ(NotSaved->text(),
+            QString::fromUtf8("Результат не сохранён: нет места на диске с папкой «/srv/итоги 7 Б»."));
   EXPECT_EQ(Label2->text(), QString::fromUtf8("Всего заданий  2"));
   EXPECT_EQ(Label3->text(), QString::fromUtf8("Всего ошибок   2"));
   EXPECT_EQ(NotSaved->x(), Label4->x());

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "form_caption.h"
 #include "form_layout.h"
+#include "grid_view.h"
 #include "layout_style.h"
 #include "live_label.h"
 #include "pause_timer.h"
@@ -98,12 +99,13 @@ TForm1::TForm1() {
   Label3 = MakeLabel<TLiveLabel>(Canvas, "Label3", layout::Label3Position, layout::StatementFont);
   Label4 = MakeLabel<TLiveLabel>(Canvas, "Label4", layout::Label4Position, layout::StatementFont);
 
+  const layout::TGridView View = layout::GridViewOf(drill::Exercises());
   StringGrid1 =
       new TStringGrid(drill::GridColumns, drill::GridRows, layout::GridColWidth, layout::GridRowHeight, Canvas);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setAccessibleName(QString::fromUtf8(layout::GridAccessibleName));
-  StringGrid1->setGeometry(layout::GridBounds.Left, layout::GridBounds.Top, layout::GridBounds.Width,
-                           layout::GridBounds.Height);
+  const layout::TBounds GridBounds = layout::GridBoundsOf(View);
+  StringGrid1->setGeometry(GridBounds.Left, GridBounds.Top, GridBounds.Width, GridBounds.Height);
   StringGrid1->setFont(ToFont(layout::GridFont));
   StringGrid1->SetCellColor(ToColor(layout::GridColor), ToColor(layout::GridFont.Color));
   StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
@@ -111,7 +113,7 @@ TForm1::TForm1() {
   };
   StringGrid1->OnKeyPress = [this](std::uint8_t Key) { StringGrid1KeyPress(Key); };
 
-  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5Position, layout::VerdictFont);
+  Label5 = MakeLabel<TLiveLabel>(Canvas, "Label5", layout::Label5PositionOf(View), layout::VerdictFont);
   Label5->setAccessibleDescription(QString::fromUtf8(layout::VerdictAccessibleDescription));
 
   Memo1 = new QPlainTextEdit(Canvas);
@@ -152,6 +154,8 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() {
   CloseResults();
+  // No late word from the writer reaches a window on its way out.
+  Results.reset();
   drill::ConnectWindow(nullptr);
 }
 
@@ -176,17 +180,19 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 }
 
 void TForm1::ShowWhetherSaved() {
-  const std::string Line = Results ? Results->NotSaved() : std::string();
-  if (Line.empty()) return;
+  const std::string Line = Results ? Results->ScreenLine() : std::string();
+  const QString Text = QString::fromStdString(Line);
+  if (Line.empty() || (!LabelNotSaved->isHidden() && LabelNotSaved->text() == Text)) return;
   std::fprintf(stderr, "pascal-drill: %s\n", Line.c_str());
   // A record of a run closed before its result fails with the window gone.
   if (!drill::RunFacts().Finished) return;
-  LabelNotSaved->setText(QString::fromStdString(Line));
+  // The line changes once more when a folder given up for no answer answers after all.
+  LabelNotSaved->setText(Text);
   LabelNotSaved->adjustSize();
   const bool WasHidden = LabelNotSaved->isHidden();
   LabelNotSaved->show();
   UpdateScrollRange();
-  if (WasHidden) AnnounceLabel(LabelNotSaved, false);
+  AnnounceLabel(LabelNotSaved, !WasHidden);
 }
 
 void TForm1::showEvent(QShowEvent* Event) {

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "csv_text.h"
+#include "own_tables.h"
+#include "pupil_table.h"
 #include "run_record.h"
 
 namespace drill::results {
@@ -17,13 +19,6 @@ std::string Say(TLanguage Language, const std::string& Russian, const std::strin
 }
 
 constexpr const char* BestGradeColumn = "Лучшая оценка по этим заданиям";
-
-// Better grades rank higher; a run without a result has none.
-int RankOf(const std::string& Grade) {
-  if (Grade == NotCounted) return 1;
-  if (Grade.size() == 1 && Grade[0] >= '6' && Grade[0] <= '9') return 2 + (Grade[0] - '6');
-  return 0;
-}
 
 struct TRun {
   std::string Name;
@@ -80,9 +75,17 @@ std::size_t Utf8Length(const std::string& Text) {
 
 }  // namespace
 
+std::optional<int> FinishedPercent(const std::vector<std::string>& Run) {
+  const std::string& Percent = Run[PercentColumn];
+  if (Run[StateColumn] != Finished || Percent.empty() || Percent.size() > 3 ||
+      !std::all_of(Percent.begin(), Percent.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    return std::nullopt;
+  return std::stoi(Percent);
+}
+
 bool IsRecordName(const std::string& Name) {
   const std::string Csv = ".csv";
-  return Name != ClassTableName && Name.size() > Csv.size() &&
+  return !IsTableOf(ClassTableStem, Name) && !IsTableOf(PupilTableStem, Name) && Name.size() > Csv.size() &&
          Name.compare(Name.size() - Csv.size(), Csv.size(), Csv) == 0;
 }
 
@@ -111,14 +114,19 @@ TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Langua
   std::vector<std::string> Header = RecordHeader(static_cast<int>(MostTasks));
   Header.push_back(BestGradeColumn);
   Table.Lines.push_back(std::move(Header));
-  std::map<std::pair<std::string, std::string>, std::string> Best;  // by pupil and set
+  // By pupil and set: the highest percentage so far and its grade, which ranks the grades of any scale alike.
+  std::map<std::pair<std::string, std::string>, std::pair<int, std::string>> Best;
   std::set<std::string> Pupils;
   for (TRun& Run : Runs) {
     std::vector<std::string> Line = std::move(Run.Fields);
-    const auto Key = std::make_pair(Line[PupilColumn], Line[FingerprintColumn] + "\n" + Line[FileColumn]);
-    std::string& BestGrade = Best[Key];
-    if (RankOf(Line[GradeColumn]) > RankOf(BestGrade)) BestGrade = Line[GradeColumn];
-    Pupils.insert(Line[PupilColumn]);
+    const std::string Pupil = PupilKey(Line[PupilColumn]);
+    auto& [BestPercent, BestGrade] =
+        Best.try_emplace({Pupil, Line[FingerprintColumn] + "\n" + Line[FileColumn]}, -1, "").first->second;
+    if (const std::optional<int> Percent = FinishedPercent(Line); Percent && *Percent > BestPercent) {
+      BestPercent = *Percent;
+      BestGrade = Line[GradeColumn];
+    }
+    Pupils.insert(Pupil);
     Line.resize(FixedColumns + MostTasks * ColumnsPerTask);
     Line.push_back(BestGrade);
     Table.Lines.push_back(std::move(Line));
@@ -132,20 +140,16 @@ TClassTable ClassTableOf(const std::vector<TRecordFile>& Files, TLanguage Langua
   return Table;
 }
 
-std::string ClassTableText(const TClassTable& Table) {
-  std::string Text(Utf8Bom);
-  for (const std::vector<std::string>& Line : Table.Lines) Text += CsvLine(Line);
-  return Text;
-}
+std::string ClassTableText(const TClassTable& Table) { return CsvFile(Table.Lines); }
 
-std::string ClassTableColumns(const TClassTable& Table) {
+std::string TableColumns(const std::vector<std::vector<std::string>>& Lines) {
   std::vector<std::size_t> Widths;
-  for (const std::vector<std::string>& Line : Table.Lines) {
+  for (const std::vector<std::string>& Line : Lines) {
     Widths.resize(std::max(Widths.size(), Line.size()));
     for (std::size_t I = 0; I < Line.size(); ++I) Widths[I] = std::max(Widths[I], Utf8Length(Line[I]));
   }
   std::string Text;
-  for (const std::vector<std::string>& Line : Table.Lines) {
+  for (const std::vector<std::string>& Line : Lines) {
     std::string Row;
     for (std::size_t I = 0; I < Line.size(); ++I) {
       if (I > 0) Row += "  ";

@@ -13,9 +13,11 @@ struct TClassTableAnswer {
   std::string Said;     // the summary, the records skipped, or why there is no table
   std::string Columns;  // the table as columns, when asked for instead of the file
   std::string TablePath;  // the table written, UTF-8
+  std::string PupilTablePath;  // the table of a row a pupil written beside it
 };
 
-// Reads every record of Folder (UTF-8) and writes the class table beside them, or only gives its columns.
+// Reads every record of Folder (UTF-8) and writes the class table and the table by pupil beside them, or only
+// gives their columns.
 TClassTableAnswer MakeClassTable(const std::string& Folder, bool ColumnsOnly, TLanguage Language);
 
 }  // namespace drill::results

@@ -24,7 +24,7 @@ std::string Defused(std::string_view Field) {
 }
 
 std::string CsvField(std::string_view Field) {
-  const bool Quoted = Field.find_first_of(";\"\r\n") != std::string_view::npos ||
+  const bool Quoted = Field.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
                       (!Field.empty() && (Field.front() == ' ' || Field.back() == ' '));
   if (!Quoted) return std::string(Field);
   std::string Text(1, Quote);
@@ -42,6 +42,12 @@ std::string CsvLine(const std::vector<std::string>& Fields) {
     Line += CsvField(Defused(Fields[I]));
   }
   return Line + "\r\n";
+}
+
+std::string CsvFile(const std::vector<std::vector<std::string>>& Lines) {
+  std::string Text(Utf8Bom);
+  for (const std::vector<std::string>& Line : Lines) Text += CsvLine(Line);
+  return Text;
 }
 
 std::optional<std::vector<std::vector<std::string>>> ParseCsv(std::string_view Text) {

@@ -7,31 +7,17 @@
 
 #include <cerrno>
 
+#include "posix_folder_error.h"
 #include "record_folder.h"
 
 namespace drill::results {
 namespace {
 
-TFolderError ErrorOf(int Error) {
-  switch (Error) {
-    case 0: return {};
-    case EEXIST: return {TFolderFault::Exists, Error};
-    case ENOENT: return {TFolderFault::NoFolder, Error};
-    case ENOTDIR: return {TFolderFault::NotAFolder, Error};
-    case EACCES:
-    case EPERM:
-    case EROFS: return {TFolderFault::NoPermission, Error};
-    case ENOSPC:
-    case EDQUOT: return {TFolderFault::DiskFull, Error};
-    default: return {TFolderFault::Other, Error};
-  }
-}
-
 TFolderError WriteAll(int Descriptor, std::string_view Bytes) {
   while (!Bytes.empty()) {
     const ssize_t Written = ::write(Descriptor, Bytes.data(), Bytes.size());
     if (Written < 0 && errno == EINTR) continue;
-    if (Written < 0) return ErrorOf(errno);
+    if (Written < 0) return FolderErrorOfErrno(errno);
     Bytes.remove_prefix(static_cast<std::size_t>(Written));
   }
   return {};
@@ -44,11 +30,13 @@ class TPosixFolder final : public TRecordFolder {
   TFolderError CreateNew(const std::string& Name, std::string_view Bytes) override {
     const std::string Path = PathOf(Name);
     const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (Descriptor < 0) return ErrorOf(errno);
+    if (Descriptor < 0) return WhereNotAFolder(FolderErrorOfErrno(errno));
     TFolderError Error = WriteAll(Descriptor, Bytes);
     // A full disk may only tell at the flush or the close.
-    if (Error.Fault == TFolderFault::None && ::fsync(Descriptor) != 0 && errno != EINVAL) Error = ErrorOf(errno);
-    if (::close(Descriptor) != 0 && Error.Fault == TFolderFault::None && errno != EINTR) Error = ErrorOf(errno);
+    if (Error.Fault == TFolderFault::None && ::fsync(Descriptor) != 0 && errno != EINVAL)
+      Error = FolderErrorOfErrno(errno);
+    if (::close(Descriptor) != 0 && Error.Fault == TFolderFault::None && errno != EINTR)
+      Error = FolderErrorOfErrno(errno);
     if (Error.Fault != TFolderFault::None) ::unlink(Path.c_str());
     return Error;
   }
@@ -57,18 +45,40 @@ class TPosixFolder final : public TRecordFolder {
     const std::string Source = PathOf(From);
     const std::string Target = PathOf(To);
     if (::renameat2(AT_FDCWD, Source.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) == 0) return {};
-    if (errno != EINVAL && errno != ENOSYS) return ErrorOf(errno);
+    if (errno != EINVAL && errno != ENOSYS) return FolderErrorOfErrno(errno);
     // A file system without the renaming that keeps a taken name: a second link, which fails where the name is
     // taken, then the first one goes.
-    if (::link(Source.c_str(), Target.c_str()) != 0) return ErrorOf(errno);
+    // Where even that is refused with EPERM, the file system has no second links: the folder was writable a moment
+    // ago, for the temporary file.
+    if (::link(Source.c_str(), Target.c_str()) != 0)
+      return errno == EPERM ? TFolderError{TFolderFault::Unsupported, EPERM} : FolderErrorOfErrno(errno);
     ::unlink(Source.c_str());
     return {};
   }
 
   void Remove(const std::string& Name) override { ::unlink(PathOf(Name).c_str()); }
 
+  TFolderError MakeFolder() override {
+    // Rights as the umask and the folder above give them, as for any folder the account makes.
+    if (::mkdir(Folder.c_str(), 0777) == 0) return {};
+    if (errno == ENOENT) return {TFolderFault::NoFolderAbove, ENOENT};
+    if (errno != EEXIST) return WhereNotAFolder(FolderErrorOfErrno(errno));
+    struct stat Status {};
+    if (::stat(Folder.c_str(), &Status) != 0) return FolderErrorOfErrno(errno);
+    return S_ISDIR(Status.st_mode) ? TFolderError{} : TFolderError{TFolderFault::NotAFolder, ENOTDIR};
+  }
+
  private:
   std::string PathOf(const std::string& Name) const { return Folder + "/" + Name; }
+
+  // ENOTDIR says that some folder on the path is a file: the results folder itself, or one above it, which is then
+  // as missing as a folder that is not there.
+  TFolderError WhereNotAFolder(TFolderError Error) const {
+    struct stat Status {};
+    if (Error.Fault == TFolderFault::NotAFolder && ::stat(Folder.c_str(), &Status) != 0)
+      Error.Fault = TFolderFault::NoFolderAbove;
+    return Error;
+  }
 
   std::string Folder;
 };
@@ -79,7 +89,7 @@ std::shared_ptr<TRecordFolder> RecordFolderAt(const std::string& Path) { return 
 
 TFolderError ReadFolder(const std::string& Path, std::vector<TRecordFile>& Files) {
   DIR* Folder = ::opendir(Path.c_str());
-  if (!Folder) return ErrorOf(errno);
+  if (!Folder) return FolderErrorOfErrno(errno);
   while (const dirent* Entry = ::readdir(Folder)) {
     const std::string Name = Entry->d_name;
     if (Name == "." || Name == "..") continue;
@@ -107,7 +117,7 @@ TFolderError WriteOverFile(const std::string& Path, const std::string& Name, std
   Folder.Remove(Temporary);
   if (const TFolderError Error = Folder.CreateNew(Temporary, Bytes); Error.Fault != TFolderFault::None) return Error;
   if (::rename((Path + "/" + Temporary).c_str(), (Path + "/" + Name).c_str()) != 0) {
-    const TFolderError Error = ErrorOf(errno);
+    const TFolderError Error = FolderErrorOfErrno(errno);
     Folder.Remove(Temporary);
     return Error;
   }

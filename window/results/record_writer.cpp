@@ -13,34 +13,58 @@ constexpr int MostNames = 1000;
 
 bool Failed(const TFolderError& Error) { return Error.Fault != TFolderFault::None; }
 
+// Under the first free temporary name.
+TFolderError CreateTemporary(TRecordFolder& Folder, const std::string& Stem, const std::string& Bytes,
+                             std::string& Temporary) {
+  TFolderError Error{TFolderFault::Exists};
+  for (int N = 1; N <= MostNames && Error.Fault == TFolderFault::Exists; ++N) {
+    Temporary = "~" + Stem + "." + std::to_string(N) + ".tmp";
+    Error = Folder.CreateNew(Temporary, Bytes);
+  }
+  return Error;
+}
+
 }  // namespace
 
 struct TRecordWriter::TState {
   std::mutex Mutex;
   std::condition_variable Changed;
   bool Reported = false;
+  bool GivenUp = false;  // for no answer: the writing thread's outcome, when it comes, is late
   TWriteOutcome Outcome;
   std::function<void()> Done;
 
+  // The writing thread's outcome, which it gives once: late where the watch gave the write up before.
   void Report(const TWriteOutcome& What) {
     std::lock_guard<std::mutex> Lock(Mutex);
-    if (Reported) return;
-    Reported = true;
     Outcome = What;
+    Outcome.Late = GivenUp;
+    Tell();
+  }
+
+  void GiveUp() {
+    std::lock_guard<std::mutex> Lock(Mutex);
+    if (Reported) return;
+    GivenUp = true;
+    Outcome = {{TFolderFault::NoAnswer, 0}, {}, false};
+    Tell();
+  }
+
+ private:
+  void Tell() {
+    Reported = true;
     if (Done) Done();
-    Done = nullptr;
     Changed.notify_all();
   }
 };
 
 TWriteOutcome WriteRecordOnce(TRecordFolder& Folder, const std::string& Stem, const std::string& Bytes) {
   std::string Temporary;
-  TFolderError Error{TFolderFault::Exists};
-  for (int N = 1; N <= MostNames && Error.Fault == TFolderFault::Exists; ++N) {
-    Temporary = "~" + Stem + "." + std::to_string(N) + ".tmp";
-    Error = Folder.CreateNew(Temporary, Bytes);
+  TFolderError Error = CreateTemporary(Folder, Stem, Bytes, Temporary);
+  if (Error.Fault == TFolderFault::NoFolder) {
+    Error = Folder.MakeFolder();
+    if (!Failed(Error)) Error = CreateTemporary(Folder, Stem, Bytes, Temporary);
   }
-  if (Error.Fault == TFolderFault::Exists) return {{TFolderFault::Other, 0}, {}};
   if (Failed(Error)) return {Error, {}};
   Error = {TFolderFault::Exists};
   for (int N = 1; N <= MostNames && Error.Fault == TFolderFault::Exists; ++N) {
@@ -49,7 +73,7 @@ TWriteOutcome WriteRecordOnce(TRecordFolder& Folder, const std::string& Stem, co
     if (!Failed(Error)) return {{}, Name};
   }
   Folder.Remove(Temporary);
-  return {Error.Fault == TFolderFault::Exists ? TFolderError{TFolderFault::Other, 0} : Error, {}};
+  return {Error, {}};
 }
 
 TRecordWriter::TRecordWriter(std::shared_ptr<TRecordFolder> Folder, std::string Stem, std::string Bytes,
@@ -65,8 +89,12 @@ TRecordWriter::TRecordWriter(std::shared_ptr<TRecordFolder> Folder, std::string 
       const auto Next = std::chrono::steady_clock::now() + Retry.Pause;
       if (!Failed(Outcome.Error) || Next > Started + Retry.GiveUpAfter) return State->Report(Outcome);
       std::unique_lock<std::mutex> Lock(State->Mutex);
-      // Woken early only when the outcome is already known: the watch below gave the write up.
-      if (State->Changed.wait_until(Lock, Next, [&] { return State->Reported; })) return;
+      // A write given up while this one waited to try again is not tried again: the failure just met is the late
+      // outcome.
+      if (State->Changed.wait_until(Lock, Next, [&] { return State->GivenUp; })) {
+        Lock.unlock();
+        return State->Report(Outcome);
+      }
     }
   }).detach();
   std::thread([State = State, Deadline = Started + Retry.NoAnswerAfter] {
@@ -74,7 +102,7 @@ TRecordWriter::TRecordWriter(std::shared_ptr<TRecordFolder> Folder, std::string 
       std::unique_lock<std::mutex> Lock(State->Mutex);
       if (State->Changed.wait_until(Lock, Deadline, [&] { return State->Reported; })) return;
     }
-    State->Report({{TFolderFault::NoAnswer, 0}, {}});
+    State->GiveUp();
   }).detach();
 }
 

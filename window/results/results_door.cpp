@@ -49,10 +49,11 @@ void TResultsDoor::Write() {
                                            RecordText(Facts, Who, AskedName, Place.Set), Retry, Written);
 }
 
-std::string TResultsDoor::NotSaved() const {
+std::string TResultsDoor::ScreenLine() const {
   if (!Writer || !Writer->Known()) return {};
   const TWriteOutcome Outcome = Writer->Outcome();
-  return Outcome.Error.Fault == TFolderFault::None ? std::string() : NotSavedLine(Outcome.Error, Place.FolderPath);
+  if (Outcome.Error.Fault != TFolderFault::None) return NotSavedLine(Outcome.Error, Place.FolderPath);
+  return Outcome.Late ? SavedLateLine(Place.FolderPath) : std::string();
 }
 
 std::string TResultsDoor::WrittenName() const { return Writer && Writer->Known() ? Writer->Outcome().Name : ""; }

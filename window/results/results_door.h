@@ -13,15 +13,15 @@
 namespace drill::results {
 
 struct TResultsPlace {
-  std::string FolderPath;  // as it is said to the pupil, UTF-8
+  std::string FolderPath;  // full, as it is said to the pupil, UTF-8
   std::shared_ptr<TRecordFolder> Folder;
   TSetIdentity Set;
 };
 
 class TResultsDoor {
  public:
-  // Written is called on a thread of the writer's once a record is written or given up: the window then asks for
-  // NotSavedLine on its own thread.
+  // Written is called on a thread of the writer's once a record is written or given up, and once more when a write
+  // given up lands late: the window then asks for ScreenLine on its own thread.
   TResultsDoor(TResultsPlace Place, TWho Who, std::function<void()> Written, TRetry Retry = {});
   // The name the pupil gave before the first task, UTF-8.
   void SetAskedName(std::string Name);
@@ -30,8 +30,9 @@ class TResultsDoor {
   // The run is closed: a record marked unfinished, when none has left yet; then waits for the writer, a few
   // seconds at most.
   void Close();
-  // The line the result screen adds when the record could not be written; empty until then, and when it was.
-  std::string NotSaved() const;
+  // The line the result screen adds: why the record could not be written, or that it was after all once a folder
+  // given up for no answer answered; empty until the outcome is known, and when the record was written in time.
+  std::string ScreenLine() const;
   // Whose record, and under which name in the folder once written.
   std::string WrittenName() const;
 

@@ -10,12 +10,6 @@ namespace drill::results {
 
 namespace {
 
-#ifdef _WIN32
-constexpr const char* FolderSeparators = "\\/";
-#else
-constexpr const char* FolderSeparators = "/";
-#endif
-
 std::string BaseName(const std::string& Path) { return Path.substr(Path.find_last_of(FolderSeparators) + 1); }
 
 }  // namespace

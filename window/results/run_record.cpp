@@ -71,7 +71,9 @@ std::vector<std::string> RecordFields(const TRunFacts& Facts, const TWho& Who, c
                                      std::to_string(Facts.Tasks),
                                      std::to_string(Facts.Errors),
                                      Facts.Finished ? std::to_string(Facts.Percent) : "",
-                                     !Facts.Finished ? "" : Facts.Grade == "2" ? NotCounted : Facts.Grade,
+                                     !Facts.Finished                              ? ""
+                                     : Facts.Grade == "2" && !Facts.OwnScale ? NotCounted
+                                                                             : Facts.Grade,
                                      Facts.Finished ? Finished : Unfinished};
   // An unfinished run's task on screen has no verdict yet: it is not among the tasks done.
   const std::size_t Done = std::min(Facts.Done.size(), static_cast<std::size_t>(Facts.Tasks));

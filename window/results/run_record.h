@@ -52,7 +52,8 @@ std::vector<std::string> RecordFields(const TRunFacts& Facts, const TWho& Who, c
 std::string RecordText(const TRunFacts& Facts, const TWho& Who, const std::string& AskedName,
                        const TSetIdentity& Set);
 
-// What the grade column says of a grade of 2, and the state column of a run with and without its result.
+// What the grade column says of the drill's own grade of 2 (a school's scale gives its lowest grade as it is), and
+// the state column of a run with and without its result.
 constexpr const char* NotCounted = "не засчитано";
 constexpr const char* Finished = "завершён";
 constexpr const char* Unfinished = "не завершён";

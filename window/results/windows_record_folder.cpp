@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "record_folder.h"
+#include "windows_folder_error.h"
 #include "win32_text.h"
 
 namespace drill::results {
@@ -15,30 +16,8 @@ bool IsFolder(const std::wstring& Path) {
 bool Exists(const std::wstring& Path) { return GetFileAttributesW(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 TFolderError ErrorOf(DWORD Error, const std::wstring& Folder) {
-  switch (Error) {
-    case ERROR_SUCCESS: return {};
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return {TFolderFault::Exists, static_cast<long>(Error)};
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_DIRECTORY:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_NETNAME_DELETED:
-    case ERROR_NOT_READY:
-      // A file where the folder should be makes the same error as a folder that is not there.
-      return {Exists(Folder) && !IsFolder(Folder) ? TFolderFault::NotAFolder : TFolderFault::NoFolder,
-              static_cast<long>(Error)};
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_NETWORK_ACCESS_DENIED:
-      return {Exists(Folder) && !IsFolder(Folder) ? TFolderFault::NotAFolder : TFolderFault::NoPermission,
-              static_cast<long>(Error)};
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return {TFolderFault::DiskFull, static_cast<long>(Error)};
-    default: return {TFolderFault::Other, static_cast<long>(Error)};
-  }
+  if (Error == ERROR_SUCCESS) return {};
+  return FolderErrorOfWindowsError(Error, Exists(Folder) && !IsFolder(Folder));
 }
 
 class TWindowsFolder final : public TRecordFolder {
@@ -67,6 +46,16 @@ class TWindowsFolder final : public TRecordFolder {
   }
 
   void Remove(const std::string& Name) override { DeleteFileW(PathOf(Name).c_str()); }
+
+  TFolderError MakeFolder() override {
+    // No security of its own: the folder takes the rights of the one it is made in, as Explorer's new folder does.
+    if (CreateDirectoryW(Folder.c_str(), nullptr)) return {};
+    const DWORD Error = GetLastError();
+    if (Error == ERROR_PATH_NOT_FOUND) return {TFolderFault::NoFolderAbove, static_cast<long>(Error)};
+    if (Error == ERROR_ALREADY_EXISTS)
+      return IsFolder(Folder) ? TFolderError{} : TFolderError{TFolderFault::NotAFolder, static_cast<long>(Error)};
+    return ErrorOf(Error, Folder);
+  }
 
  private:
   std::wstring PathOf(const std::string& Name) const {

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "form_caption.h"
 #include "form_layout.h"
+#include "grid_view.h"
 #include "json_text.h"
 
 namespace layout = drill::layout;
@@ -38,15 +39,16 @@ std::string HelpLines() {
 }  // namespace
 
 std::string LayoutJson() {
+  const layout::TGridView View = layout::GridViewOf(drill::Exercises());
   // In drill::TControl order: Label1..Label5, StringGrid1, Memo1.
   const std::string Controls = json::Array({
       Object({Named("Label1", layout::Label1Bounds, layout::Label1Font), Field("text", Quoted(layout::Label1Caption))}),
       Object({Named("Label2", layout::Label2Position, layout::StatementFont)}),
       Object({Named("Label3", layout::Label3Position, layout::StatementFont)}),
       Object({Named("Label4", layout::Label4Position, layout::StatementFont)}),
-      Object({Named("Label5", layout::Label5Position, layout::VerdictFont),
+      Object({Named("Label5", layout::Label5PositionOf(View), layout::VerdictFont),
               Field("description", Quoted(layout::VerdictAccessibleDescription))}),
-      Object({Named("StringGrid1", layout::GridBounds, layout::GridFont),
+      Object({Named("StringGrid1", layout::GridBoundsOf(View), layout::GridFont),
               Field("color", json::Color(layout::GridColor)),
               Field("cols", drill::GridColumns), Field("rows", drill::GridRows),
               Field("colWidth", layout::GridColWidth), Field("rowHeight", layout::GridRowHeight),
@@ -60,5 +62,7 @@ std::string LayoutJson() {
   return Object({Field("caption", Quoted(FormCaptionOf(drill::Exercises()).c_str())),
                  Field("color", json::Color(layout::FormColor)),
                  Field("font", Font(layout::FormFont)), Field("menuCaption", Quoted(layout::HelpMenuCaption)),
-                 Field("controls", Controls)});
+                 Field("controls", Controls),
+                 Field("notPassed",
+                       Object({Named("LabelNotPassed", layout::NotSavedPosition, layout::StatementFont)}))});
 }

@@ -13,12 +13,18 @@ Module.drillPage = (function () {
   let timer = 0;
   const gridIndex = 5;
   const memoIndex = 6;
-  // The labels the program writes (the statement, the verdict, the result): what each was last given and whether it
-  // is shown. A hidden one stays in the page, empty, so that a screen reader keeps listening to it.
-  const labels = new Map([1, 2, 3, 4].map((index) => [index, { caption: '', shown: true }]));
+  // The line that says the learning platform is not being told the result, after the window's controls; only inside
+  // a platform.
+  const platformLineIndex = 7;
+  // The labels the program writes (the statement, the verdict, the result, the platform's line): what each was last
+  // given and whether it is shown. A hidden one stays in the page, empty, so that a screen reader keeps listening to
+  // it.
+  const labels = new Map([1, 2, 3, 4, platformLineIndex].map((index) => [index, { caption: '', shown: true }]));
   // The live regions, each with the labels it holds: the statement's three lines (which become the result's), read
-  // together and in their order, and the verdict.
-  const regions = [{ labels: [1, 2, 3] }, { labels: [4] }];
+  // together and in their order, the verdict, and the platform's line.
+  const regions = [{ labels: [1, 2, 3] }, { labels: [4] }, { labels: [platformLineIndex] }];
+  // Whether the user reads English rather than Russian outside the window.
+  const english = !navigator.language.toLowerCase().startsWith('ru');
 
   const rgb = (c) => 'rgb(' + c.join(',') + ')';
 
@@ -180,7 +186,7 @@ Module.drillPage = (function () {
     client.className = 'client-area';
     client.style.backgroundColor = rgb(data.color);
     applyFont(client, data.font);
-    data.controls.forEach((control, index) => {
+    (Module.drillPlatform.present ? [...data.controls, data.notPassed] : data.controls).forEach((control, index) => {
       const element = index === gridIndex ? makeGrid(control) : index === memoIndex ? makeMemo(control)
         : makeLabel(control);
       controls.push(element);
@@ -232,6 +238,7 @@ Module.drillPage = (function () {
     focusGrid();
     afterFrames(() => {
       for (const index of regions[0].labels) changeLabel(index, true);
+      if (labels.get(platformLineIndex).caption) changeLabel(platformLineIndex, true);
     });
   }
 
@@ -455,6 +462,21 @@ Module.drillPage = (function () {
     grid.removeAttribute('tabindex');
     grid.setAttribute('aria-disabled', 'true');
     grid.blur();
+    if (labels.get(platformLineIndex).caption) placePlatformLine();
+  }
+
+  // While a task is on screen under the grid, which it must not cover; on the result screen under the result's
+  // three lines, where the desktop says a record was not saved.
+  function placePlatformLine() {
+    const data = layout.controls[gridIndex];
+    if (grid.hasAttribute('tabindex')) move(platformLineIndex, data.left, data.top + data.height + data.left);
+    else move(platformLineIndex, layout.notPassed.left, layout.notPassed.top);
+  }
+
+  // That the result is not being passed to the learning platform.
+  function showPlatformLine(text) {
+    placePlatformLine();
+    setCaption(platformLineIndex, text);
   }
 
   function move(index, left, top) {
@@ -581,7 +603,8 @@ Module.drillPage = (function () {
   }
 
   return {
-    build, setCell, setVisible, disableGrid, move, setCaption, showCurrent, setTimer, showFaults,
+    build, setCell, setVisible, disableGrid, move, setCaption, showCurrent, setTimer, showFaults, showPlatformLine,
+    english,
     get layout() { return layout; },
     get exerciseFile() { return exerciseFile; },
   };

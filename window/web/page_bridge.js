@@ -22,7 +22,7 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(Module.drillPage.exerciseFile.name, name, room);
   },
   drill_page_copy_exercise_file: function (bytes) { HEAPU8.set(Module.drillPage.exerciseFile.bytes, bytes); },
-  drill_page_english: function () { return navigator.language.toLowerCase().startsWith('ru') ? 0 : 1; },
+  drill_page_english: function () { return Module.drillPage.english ? 1 : 0; },
   drill_page_show_faults: function (heading, faults) {
     Module.drillPage.showFaults(UTF8ToString(heading), UTF8ToString(faults));
   },

@@ -30,10 +30,15 @@
     body.transformOrigin = scale < 1 ? '0 0' : '';
   }
 
-  // Once the page is laid out, and again whenever the frame or what the page shows changes.
-  window.addEventListener('load', () => requestAnimationFrame(() => {
-    fit();
-    window.addEventListener('resize', fit);
-    new MutationObserver(() => requestAnimationFrame(fit)).observe(document.body, { childList: true, subtree: true });
-  }));
+  // Once the page is laid out, and again whenever the frame or what the page shows changes. The module that carries
+  // this script is added once the exercise file is fetched, which may be after the page's load event.
+  function start() {
+    requestAnimationFrame(() => {
+      fit();
+      window.addEventListener('resize', fit);
+      new MutationObserver(() => requestAnimationFrame(fit)).observe(document.body, { childList: true, subtree: true });
+    });
+  }
+  if (document.readyState === 'complete') start();
+  else window.addEventListener('load', start);
 })();

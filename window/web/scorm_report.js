@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the page tells the learning platform it runs in, and when: the attempt started and incomplete; one
-// interaction a task, as the task ends; the score and the status on the result screen, committed at once; and the
-// end of the session, once, when the page goes. Without a platform nothing is told to anybody.
+// interaction a task, committed as the task ends, so that the platform keeps every finished task even if the page
+// then dies; on the result screen the score, the status and the session time, committed, and the attempt finished
+// at once, while the page can still be heard (a platform that saves by a synchronous request is refused it while the
+// page is being dismissed); and for a run left in the middle, the session time, committed, and the finish, as the
+// page goes. A platform that refuses to start, to commit or to finish is said to the pupil in one line; the drill
+// goes on. Without a platform nothing is told to anybody.
 Module.drillPlatform = (function () {
   'use strict';
   const found = Module.drillScorm.find();
@@ -65,7 +69,18 @@ Module.drillPlatform = (function () {
   let sessionStart = 0;
   let interactions = 0;
   let shown = null;
-  let resultSent = false;
+  let toldPupil = false;
+
+  // A refusal of the platform's is said once: the result is not being passed on, in the platform's words where it
+  // gives any.
+  function heard({ refused, why }) {
+    if (!refused || toldPupil) return;
+    toldPupil = true;
+    const english = Module.drillPage.english;
+    const line = english ? 'The result is not being passed to the learning platform'
+      : 'Результат не передаётся в учебную платформу';
+    Module.drillPage.showPlatformLine(line + (why ? ': ' + why : '') + '.');
+  }
 
   // The session starts with the first task: a teacher's file with faults, shown in place of the task, reports
   // nothing.
@@ -73,7 +88,9 @@ Module.drillPlatform = (function () {
     if (!lms) return;
     if (!tried) {
       tried = true;
-      running = lms.initialize();
+      const started = lms.initialize();
+      heard(started);
+      running = !started.refused;
       if (!running) return;
       sessionStart = Date.now();
       interactions = Number(lms.getValue(words.count)) || 0;
@@ -86,34 +103,33 @@ Module.drillPlatform = (function () {
     if (!running || !shown) return;
     write(words.interaction(interactions++, { kind, givenUp, statement, typed, shown, ended: new Date() }));
     shown = null;
+    heard(lms.commit());
   }
 
-  // While the result is on screen: a platform that is left without the page being told it goes keeps the result.
+  // The attempt is over with the result on screen; after it the page makes no more calls.
   function runEnded(percent, passed) {
     if (!running) return;
+    running = false;
     write(words.result(percent, passed, Date.now() - sessionStart));
-    resultSent = true;
-    lms.commit();
-  }
-
-  // What a run left in the middle has: the attempt incomplete, without a score, and how long it took.
-  function saveSoFar() {
-    if (!resultSent) write(words.sessionTime(Date.now() - sessionStart));
+    heard(lms.commit());
+    heard(lms.finish());
   }
 
   if (lms) {
-    // Hidden is the last moment a browser surely gives a page (a phone may close it unseen): the platform keeps
-    // what there is. The page going ends the session, once; unload and beforeunload are not relied on, since a
-    // browser does not run them in every case.
+    // Hidden is the last moment a browser surely gives a page that is not being left (a phone may close it
+    // unseen): the platform keeps what there is.
     document.addEventListener('visibilitychange', () => {
       if (!running || document.visibilityState !== 'hidden') return;
-      saveSoFar();
-      lms.commit();
+      write(words.sessionTime(Date.now() - sessionStart));
+      heard(lms.commit());
     });
+    // A run left in the middle ends its session as the page goes: pagehide comes in every browser, and before the
+    // page is hidden, where unload and beforeunload do not always come.
     window.addEventListener('pagehide', () => {
       if (!running) return;
       running = false;
-      saveSoFar();
+      write(words.sessionTime(Date.now() - sessionStart));
+      lms.commit();
       lms.finish();
     });
   }

@@ -44,10 +44,9 @@ Module.drillScormValues = (function () {
     return String(Math.max(0, Math.min(100, Math.round(percent))));
   }
 
-  // SCORM 2004 score.scaled: the score / 100, with two decimal places at most.
+  // SCORM 2004 score.scaled: the score / 100, always with two decimal places, so that every score reads alike.
   function scaled2004(percent) {
-    const score = Number(percentScore(percent));
-    return score === 100 ? '1' : '0.' + two(score);
+    return (Number(percentScore(percent)) / 100).toFixed(2);
   }
 
   // Interaction identifiers: Moodle's 1.2 player takes only letters, digits and underscores; 2004 wants a long

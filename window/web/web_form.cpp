@@ -137,7 +137,7 @@ void TWebForm::TimerTick() {
   if (GridEnabled)
     TellTaskShown();
   else
-    drill_page_run_ended(drill::RunFacts().Percent, drill::RunFacts().Grade != "2");  // passed: a grade
+    drill_page_run_ended(drill::RunFacts().Percent, drill::RunFacts().Passed);
 }
 
 void TWebForm::HelpClick() { N1Click(); }

@@ -94,6 +94,7 @@ TForm1::TForm1(HINSTANCE Instance)
     SetWindowPos(Window, nullptr, Moved.Left, Moved.Top, Moved.Width, Moved.Height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  GridView = layout::GridViewOf(drill::Exercises());
   CreateLabels();
   StringGrid1 = std::make_unique<TStringGrid>(
       Window, automation::StringGrid1Id, drill::GridColumns, drill::GridRows, layout::GridColWidth,
@@ -136,7 +137,7 @@ void TForm1::CreateLabels() {
   Make(TControl::Label2, automation::Label2Id, layout::Label2Position, layout::StatementFont);
   Make(TControl::Label3, automation::Label3Id, layout::Label3Position, layout::StatementFont);
   Make(TControl::Label4, automation::Label4Id, layout::Label4Position, layout::StatementFont);
-  Make(TControl::Label5, automation::Label5Id, layout::Label5Position, layout::VerdictFont);
+  Make(TControl::Label5, automation::Label5Id, layout::Label5PositionOf(GridView), layout::VerdictFont);
   SetWindowTextW(ControlOf(TControl::Label1), WideFromUtf8(layout::Label1Caption).c_str());
   NotSaved = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0, Window,
                              MenuId(automation::NotSavedId), nullptr, nullptr);
@@ -184,7 +185,7 @@ void TForm1::LayOut() {
   for (TControl Label : {TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5}) FitLabelToText(Label);
   // The title keeps the size the layout gives it.
   SetSize(TControl::Label1, layout::Label1Bounds);
-  SetSize(TControl::StringGrid1, layout::GridBounds);
+  SetSize(TControl::StringGrid1, layout::GridBoundsOf(GridView));
   SetSize(TControl::Memo1, layout::MemoBounds);
   for (std::size_t I = 0; I < Controls.size(); ++I) PlaceControl(static_cast<TControl>(I));
   FitNotSaved();
@@ -444,11 +445,11 @@ void TForm1::Scroll(int Bar, WPARAM Request) {
   InvalidateRect(Window, nullptr, TRUE);
 }
 
-void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who) {
+void TForm1::KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry) {
   // The writer's thread tells the window, which asks for the outcome on its own thread.
   const HWND Form = Window;
-  Results = std::make_unique<drill::results::TResultsDoor>(std::move(Place), std::move(Who),
-                                                           [Form] { PostMessageW(Form, ResultsWritten, 0, 0); });
+  Results = std::make_unique<drill::results::TResultsDoor>(
+      std::move(Place), std::move(Who), [Form] { PostMessageW(Form, ResultsWritten, 0, 0); }, Retry);
   Results->SetAskedName(drill::PupilName());
 }
 
@@ -457,15 +458,17 @@ void TForm1::CloseResults() {
 }
 
 void TForm1::ShowWhetherSaved() {
-  const std::string Line = Results ? Results->NotSaved() : std::string();
+  const std::string Line = Results ? Results->ScreenLine() : std::string();
   // A record of a run closed before its result fails with the window gone.
   if (Line.empty() || !drill::RunFacts().Finished) return;
-  SetWindowTextW(NotSaved, WideFromUtf8(Line.c_str()).c_str());
+  const std::wstring Text = WideFromUtf8(Line.c_str());
+  if (HasVisibleStyle(NotSaved) && TextOf(NotSaved) == Text) return;
+  // The line changes once more when a folder given up for no answer answers after all.
+  SetWindowTextW(NotSaved, Text.c_str());
   FitNotSaved();
-  const bool Appears = !HasVisibleStyle(NotSaved);
   ShowWindow(NotSaved, SW_SHOWNA);
   UpdateScrollBars();
-  if (Appears) AnnounceLabel(NotSaved);
+  AnnounceLabel(NotSaved);
 }
 
 void TForm1::FitNotSaved() {

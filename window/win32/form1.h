@@ -12,6 +12,7 @@
 #include "dpi_scale.h"
 #include "form_events.h"
 #include "form_layout.h"
+#include "grid_view.h"
 #include "gdi_object.h"
 #include "pause_timer.h"
 #include "results_door.h"
@@ -44,7 +45,7 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
 
   // Each run leaves a record in the place: once the result is on screen, or marked unfinished when the window
   // closes or Windows ends the session before. Before the run ends.
-  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who);
+  void KeepResults(drill::results::TResultsPlace Place, drill::results::TWho Who, drill::results::TRetry Retry = {});
 
  private:
   template <class T>
@@ -92,6 +93,8 @@ class TForm1 final : public drill::TFormControls, private TFormEvents {
   std::array<HWND, 7> Controls{};
   std::array<drill::layout::TBounds, 7> Bounds{};
   std::array<drill::layout::TPoint, 7> Places{};
+  // The grid's cells in view: as many as the programs of the set in use need.
+  drill::layout::TGridView GridView{};
   std::array<COLORREF, 5> LabelColors{};
   std::array<HFONT, 5> LabelFonts{};
   POINT ScrollOrigin{0, 0};

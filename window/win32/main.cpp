@@ -129,18 +129,18 @@ bool PrintClassTable(const std::string& Folder, TLanguage Language, int& ExitCod
   return true;
 }
 
-// --results FOLDER: the class table written beside the records and opened in the program the system opens .csv
-// files with; with --stdout and a standard output, the table in columns there instead.
+// --results FOLDER: the class table and the table by pupil written beside the records and opened in the program the
+// system opens .csv files with; with --stdout and a standard output, the tables in columns there instead.
 int MakeClassTable(const std::string& Folder, bool Stdout, TLanguage Language) {
   if (int ExitCode = 0; Stdout && PrintClassTable(Folder, Language, ExitCode)) return ExitCode;
   const drill::results::TClassTableAnswer Table = drill::results::MakeClassTable(Folder, false, Language);
   const int Code = Answer(Table.Said, Table.ExitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR, Table.ExitCode);
-  if (Table.ExitCode != 0) return Code;
-  // shell32 is loaded by name: the program imports only what every Windows has loaded anyway.
+  // Every table written is opened; one that could not be written has no path. shell32 is loaded by name: the program imports only what every Windows has loaded anyway.
   using TShellExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
   if (const HMODULE Shell = LoadLibraryW(L"shell32.dll"))
     if (const auto Open = reinterpret_cast<TShellExecute>(reinterpret_cast<void*>(GetProcAddress(Shell, "ShellExecuteW"))))
-      Open(nullptr, L"open", WideFromUtf8(Table.TablePath.c_str()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+      for (const std::string& Path : {Table.TablePath, Table.PupilTablePath})
+        if (!Path.empty()) Open(nullptr, L"open", WideFromUtf8(Path.c_str()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   return Code;
 }
 

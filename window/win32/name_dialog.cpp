@@ -62,7 +62,12 @@ LRESULT CALLBACK FieldProc(HWND Field, UINT Message, WPARAM WParam, LPARAM LPara
     const auto Character = static_cast<char16_t>(WParam);
     const bool Control = Character < 0x20 && Character != u'\t' && Character != u'\r' && Character != u'\n' &&
                          Character != 0x1B;
-    if (!Control && !name::IsNameCharacter(Character)) return 0;
+    if (!Control) {
+      // A typographic apostrophe or hyphen goes in as the plain one, as it does pasted.
+      const char16_t Kept = Character < 0x20 ? 0 : name::InName(Character);
+      if (!Kept) return 0;
+      WParam = Kept;
+    }
   }
   return CallWindowProcW(Original, Field, Message, WParam, LParam);
 }
