@@ -24,6 +24,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils libxtst6 python3 valgrind fp-compiler python3-fusepy
   libreoffice-calc-nogui)
+# A teacher's file on a share that hangs: a FUSE file system of the tests' own, in Python.
+HANGING_SHARE_TEST_PACKAGES=(python3-fusepy fuse3)
+TEST_PACKAGES+=("${HANGING_SHARE_TEST_PACKAGES[@]}")
 # What building and checking the Debian package needs, and what checking the desktop entry, the metainfo and the
 # screen reader's view of the window needs besides.
 PACKAGING_PACKAGES=(dpkg-dev lintian)
@@ -37,7 +40,7 @@ SCREEN_READER_TEST_PACKAGES=(dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2
 # The Windows build: the 32-bit MinGW-w64 cross compilers; its tests play the program under Wine on Xvfb, one of
 # them with real X keys from xdotool, sent by a Python driver.
 WIN32_BUILD_PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686 librsvg2-bin icoutils)
-WIN32_TEST_PACKAGES=(wine wine32 xvfb xdotool python3 locales)
+WIN32_TEST_PACKAGES=(wine wine32 xvfb xdotool python3 locales "${HANGING_SHARE_TEST_PACKAGES[@]}")
 
 # wine32 comes from the i386 architecture: adds it when it is missing (ensure_packages then updates the lists).
 ensure_i386_architecture() {

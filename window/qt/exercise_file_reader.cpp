@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line_text.h"
@@ -31,12 +33,6 @@ std::vector<std::string> ConfigurationFolders() {
     Start = End + 1;
   }
   return Folders;
-}
-
-drill::TExerciseFile Refused(drill::TFault Fault, long long Value = 0) {
-  drill::TExerciseFile File;
-  File.Faults.push_back({Fault, 0, 0, Value});
-  return File;
 }
 
 drill::TFault FaultOfErrno(int Error) {
@@ -66,13 +62,13 @@ std::string DefaultExerciseFilePath() {
   return {};
 }
 
-drill::TExerciseFile ReadExerciseFileAt(const std::string& Path, drill::TFileOrigin Origin) {
+TFetchedFile FetchExerciseFile(const std::string& Path) {
   // Not blocking, so that opening a FIFO does not wait for a writer; nothing is read before the file is known to
   // be a regular one.
   const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Descriptor < 0) return Refused(FaultOfErrno(errno));
   struct stat Status {};
-  drill::TExerciseFile File;
+  TFetchedFile File;
   if (::fstat(Descriptor, &Status) != 0) {
     File = Refused(drill::TFault::ReadFailed);
   } else if (S_ISDIR(Status.st_mode)) {
@@ -83,19 +79,46 @@ drill::TExerciseFile ReadExerciseFileAt(const std::string& Path, drill::TFileOri
     File = Refused(drill::TFault::TooLarge, Status.st_size);
   } else {
     // One byte more than the limit, should the file have grown since.
-    std::string Bytes(static_cast<std::size_t>(drill::MaxExerciseFileBytes) + 1, '\0');
+    File.Bytes.assign(static_cast<std::size_t>(drill::MaxExerciseFileBytes) + 1, '\0');
     std::size_t Read = 0;
     bool Failed = false;
-    while (Read < Bytes.size()) {
-      const ssize_t Got = ::read(Descriptor, Bytes.data() + Read, Bytes.size() - Read);
+    while (Read < File.Bytes.size()) {
+      const ssize_t Got = ::read(Descriptor, File.Bytes.data() + Read, File.Bytes.size() - Read);
       if (Got < 0 && errno == EINTR) continue;
       if (Got < 0) Failed = true;
       if (Got <= 0) break;
       Read += static_cast<std::size_t>(Got);
     }
-    Bytes.resize(Read);
-    File = Failed ? Refused(drill::TFault::ReadFailed) : drill::ReadExerciseFile(Bytes, Origin);
+    File.Bytes.resize(Read);
+    if (Failed) File = Refused(drill::TFault::ReadFailed);
   }
   ::close(Descriptor);
   return File;
+}
+
+TExerciseFileRead::TExerciseFileRead(std::string Path, drill::TFileOrigin Origin, const TFetch& Fetch,
+                                     std::chrono::milliseconds Deadline)
+    : FilePath(std::move(Path)), FileOrigin(Origin), Fetching(Fetch, FilePath, Deadline) {}
+
+std::optional<drill::TExerciseFile> TExerciseFileRead::Take() {
+  const std::optional<TFetchedFile> Fetched = Fetching.Answer();
+  if (!Fetched) return std::nullopt;
+  return Checked(*Fetched, FileOrigin);
+}
+
+std::optional<drill::TExerciseFile> ReadExerciseFileAt(const std::string& Path, drill::TFileOrigin Origin,
+                                                       const TFetch& Fetch, std::chrono::milliseconds Deadline) {
+  return TExerciseFileRead(Path, Origin, Fetch, Deadline).Take();
+}
+
+std::string FullPath(const std::string& Path) {
+  if (Path.empty() || Path.front() == '/') return Path;
+  // The kernel keeps the working folder's path: asking for it reaches no file system.
+  char* const Folder = ::getcwd(nullptr, 0);
+  if (!Folder) return Path;
+  std::string Full = Folder;
+  std::free(Folder);
+  std::string_view Rest = Path;
+  while (Rest.substr(0, 2) == "./") Rest.remove_prefix(2);
+  return Full + (Full.back() == '/' ? "" : "/") + std::string(Rest);
 }

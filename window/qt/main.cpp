@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "exercise_source.h"
 #include "exercise_file_text.h"
 #include "exercise_preview.h"
+#include "no_answer_text.h"
 #include "program_start.h"
 
 namespace text = drill::command_line;
@@ -37,14 +39,15 @@ text::TCommand CommandOf(const QStringList& Arguments, TLanguage Language) {
   return text::ParseCommandLine(Ours, Language);
 }
 
-// --check: for each file, every fault, or one line that sums it up (and with --show every exercise); 0 when every
-// file holds a set the drill can play.
+// --check: for each file, every fault, or one line that sums it up (and with --show every exercise), or that it
+// does not answer; 0 when every file holds a set the drill can play.
 int CheckFiles(const text::TCommand& Command, TLanguage Language) {
   int ExitCode = 0;
   for (const std::string& Path : Command.CheckFiles) {
-    const drill::TExerciseFile File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
-    Print(stdout, drill::exercise_text::CheckReport(Language, Path, File, Command.Show));
-    if (!File.Set) ExitCode = 1;
+    const std::optional<drill::TExerciseFile> File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
+    Print(stdout, File ? drill::exercise_text::CheckReport(Language, Path, *File, Command.Show)
+                       : drill::exercise_text::NoAnswerReport(Language, FullPath(Path)));
+    if (!File || !File->Set) ExitCode = 1;
   }
   return ExitCode;
 }
@@ -101,6 +104,11 @@ int main(int argc, char* argv[]) {
   // may still be the toolkit's own option (-platform, -style...), so it waits for the toolkit to take those out.
   text::TCommand Command = CommandOf(Arguments, Language);
   if (Command.Action != TAction::Window && Command.Action != TAction::Refuse) return Answer(Command, Language);
+  // The teacher's file is fetched while the toolkit starts; where the toolkit takes options from the command line,
+  // the file is known only once it has.
+  const std::string EarlyFile = Command.File;
+  std::optional<TExerciseFileRead> Early =
+      Command.Action == TAction::Window ? StartReadingExercises(EarlyFile) : std::nullopt;
   // The toolkit aborts where it finds no window system: arguments are then read on the offscreen platform, and the
   // window, which could not be seen, is not opened.
   const bool Unseen = Arguments.size() > 1 && NoWindowSystem(Arguments);
@@ -113,7 +121,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::optional<drill::results::TResultsPlace> Results;
-  if (!UseExercisesOf(Command.File, Language, Results)) return 1;
+  const bool Started = Early && EarlyFile == Command.File;
+  if (!UseExercisesOf(Started ? std::move(Early) : StartReadingExercises(Command.File), Language, Results)) return 1;
   QGuiApplication::setDesktopFileName(DRILL_APP_ID);
   return RunForm1(std::move(Results));
 }

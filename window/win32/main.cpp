@@ -16,6 +16,7 @@
 #include "exercise_file_text.h"
 #include "exercise_preview.h"
 #include "form1.h"
+#include "no_answer_text.h"
 #include "name_dialog.h"
 #include "results_place.h"
 #include "report_window.h"
@@ -45,6 +46,14 @@ int ShowFaults(const std::string& Name, const std::vector<drill::TFileFault>& Fa
   return 1;
 }
 
+// That the file at Name does not answer, in the window of faults; the exit code.
+int ShowNoAnswer(const std::string& Name, TLanguage Language) {
+  ShowReport("pascal-drill", drill::exercise_text::NoAnswerHeading(Language),
+             drill::exercise_text::NoAnswerReportUnderName(
+                 Language, Utf8FromWide(FullPath(WideFromUtf8(Name.c_str())))));
+  return 1;
+}
+
 // Where the runs' records go, when the file names a folder for them.
 std::optional<drill::results::TResultsPlace> Results;
 
@@ -59,25 +68,29 @@ int RefuseOrUse(drill::TExerciseFile File, const std::string& Name, TLanguage La
   return ShowFaults(Name, File.Faults, Language);
 }
 
-// --check: the summary of each good file in a message box; where a file has faults, or --show asks for every
-// exercise, the whole report in a window of its own, each file named once. 0 when every file holds a set the drill
-// can play.
+// --check: the summary of each good file in a message box; where a file has faults or does not answer, or --show
+// asks for every exercise, the whole report in a window of its own, each file named once. 0 when every file holds
+// a set the drill can play.
 int CheckFiles(const text::TCommand& Command, TLanguage Language) {
+  namespace texts = drill::exercise_text;
   std::string Report;
-  std::vector<drill::TFileFault> FirstFaults;
-  bool Faulty = false;
+  std::string FaultHeading;
   for (const std::string& Name : Command.CheckFiles) {
-    const drill::TExerciseFile File = ReadExerciseFileAt(WideFromUtf8(Name.c_str()), drill::TFileOrigin::Named);
-    Report += File.Set ? drill::exercise_text::CheckReport(Language, Name, File, Command.Show)
-                       : drill::exercise_text::FaultReportUnderName(Language, Name, File.Faults);
-    if (!File.Set && !Faulty) FirstFaults = File.Faults;
-    Faulty = Faulty || !File.Set;
+    const std::wstring Path = WideFromUtf8(Name.c_str());
+    const std::optional<drill::TExerciseFile> File = ReadExerciseFileAt(Path, drill::TFileOrigin::Named);
+    if (!File) {
+      Report += texts::NoAnswerReportUnderName(Language, Utf8FromWide(FullPath(Path)));
+      if (FaultHeading.empty()) FaultHeading = texts::NoAnswerHeading(Language);
+      continue;
+    }
+    Report += File->Set ? texts::CheckReport(Language, Name, *File, Command.Show)
+                        : texts::FaultReportUnderName(Language, Name, File->Faults);
+    if (!File->Set && FaultHeading.empty()) FaultHeading = texts::RefusalHeading(Language, File->Faults);
   }
+  const bool Faulty = !FaultHeading.empty();
   if (!Faulty && !Command.Show) return Answer(Report, MB_ICONINFORMATION, 0);
-  ShowReport("pascal-drill",
-             Faulty ? drill::exercise_text::RefusalHeading(Language, FirstFaults)
-                    : drill::exercise_text::PreviewHeading(Language),
-             Report, Command.Show ? TReportBody::Columns : TReportBody::Prose);
+  ShowReport("pascal-drill", Faulty ? FaultHeading : texts::PreviewHeading(Language), Report,
+             Command.Show ? TReportBody::Columns : TReportBody::Prose);
   return Faulty ? 1 : 0;
 }
 
@@ -131,11 +144,6 @@ int MakeClassTable(const std::string& Folder, bool Stdout, TLanguage Language) {
   return Code;
 }
 
-bool IsFolder(const std::string& Path) {
-  const DWORD Attributes = GetFileAttributesW(WideFromUtf8(Path.c_str()).c_str());
-  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 text::TCommand CommandLine(TLanguage Language) {
   std::vector<std::string> Arguments;
   for (int I = 1; I < __argc; ++I) Arguments.push_back(Utf8FromWide(__wargv[I]));
@@ -143,13 +151,16 @@ text::TCommand CommandLine(TLanguage Language) {
 }
 
 // The set the window plays, from the file named on the command line (a file dropped onto the program, a
-// shortcut's target) or the one beside the program; an exit code when the file cannot be played.
-int UseExercises(const std::string& Named, TLanguage Language) {
-  if (!Named.empty())
-    return RefuseOrUse(ReadExerciseFileAt(WideFromUtf8(Named.c_str()), drill::TFileOrigin::Named), Named, Language);
+// shortcut's target), read already, or the one beside the program; an exit code when the file cannot be played or
+// does not answer.
+int UseExercises(const std::string& Named, std::optional<drill::TExerciseFile> NamedFile, TLanguage Language) {
+  if (NamedFile) return RefuseOrUse(std::move(*NamedFile), Named, Language);
   const std::wstring Default = DefaultExerciseFilePath();
   if (Default.empty()) return 0;
-  return RefuseOrUse(ReadExerciseFileAt(Default, drill::TFileOrigin::Default), Utf8FromWide(Default), Language);
+  const std::string Name = Utf8FromWide(Default);
+  std::optional<drill::TExerciseFile> File = ReadExerciseFileAt(Default, drill::TFileOrigin::Default);
+  if (!File) return ShowNoAnswer(Name, Language);
+  return RefuseOrUse(std::move(*File), Name, Language);
 }
 
 }  // namespace
@@ -157,9 +168,13 @@ int UseExercises(const std::string& Named, TLanguage Language) {
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
   const TLanguage Language = UserLanguage();
   text::TCommand Command = CommandLine(Language);
-  // A folder dropped onto the program in Explorer arrives as its one argument: the records' folder.
-  if (Command.Action == TAction::Window && !Command.File.empty() && IsFolder(Command.File))
-    Command.Action = TAction::Results;
+  std::optional<drill::TExerciseFile> Named;
+  if (Command.Action == TAction::Window && !Command.File.empty()) {
+    Named = ReadExerciseFileAt(WideFromUtf8(Command.File.c_str()), drill::TFileOrigin::Named);
+    if (!Named) return ShowNoAnswer(Command.File, Language);
+    // A folder dropped onto the program in Explorer arrives as its one argument: the records' folder.
+    if (IsFolder(*Named)) Command.Action = TAction::Results;
+  }
   switch (Command.Action) {
     case TAction::Help:
       return Answer(text::UsageText(Language) + text::WindowsDefaultFileText(Language), MB_ICONINFORMATION, 0);
@@ -174,7 +189,7 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     case TAction::Window:
       break;
   }
-  if (const int Refused = UseExercises(Command.File, Language)) return Refused;
+  if (const int Refused = UseExercises(Command.File, std::move(Named), Language)) return Refused;
   // Where the set asks for the pupil's name, a pupil who closes the question leaves without a run.
   if (drill::Exercises().AskPupilName && !AskPupilName(Instance)) return 0;
   TForm1::Register(Instance);
