@@ -22,9 +22,9 @@ ensure_packages() {
 # What building needs, what the program needs to run, and what the tests need besides.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils libxtst6 python3 valgrind fp-compiler python3-fusepy
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-apps x11-xkb-utils libxtst6 python3 valgrind fp-compiler
   libreoffice-calc-nogui)
-# A teacher's file on a share that hangs: a FUSE file system of the tests' own, in Python.
+# A share that hangs, for a teacher's file and for the results folder: FUSE file systems of the tests' own, in Python.
 HANGING_SHARE_TEST_PACKAGES=(python3-fusepy fuse3)
 TEST_PACKAGES+=("${HANGING_SHARE_TEST_PACKAGES[@]}")
 # What building and checking the Debian package needs, and what checking the desktop entry, the metainfo and the
