@@ -125,7 +125,12 @@ class PlatformTest(PageTest):
         return self.top.js('return document.querySelector("iframe").getBoundingClientRect().toJSON()')
 
     def give_keyboard(self):
-        """A click into the page on the heading, as a pupil clicks into the frame; the grid has the keyboard then."""
+        """A click into the page on the heading once it shows the task, as a pupil clicks into the frame; the grid
+        has the keyboard then."""
+        self.browser.wait_until(lambda: self.text('Label2'), 'the task shown')
+        # Once the browser is idle and has drawn twice more, as the page waits before it starts.
+        self.browser.js('return new Promise((done) => requestIdleCallback(() => requestAnimationFrame(() => '
+                        'requestAnimationFrame(() => setTimeout(done)))))')
         box = self.browser.js('return document.getElementById("Label1").getBoundingClientRect().toJSON()')
         left, top = (self.frame_box()['left'], self.frame_box()['top']) if self.mode == 'frame' else (0, 0)
         self.top.click(left + box['left'] + 5, top + box['top'] + 5)

@@ -250,6 +250,13 @@ Module.drillPage = (function () {
       if (started) afterFrames(tellEntry);
     });
     window.addEventListener('blur', () => { frameHasKeyboard = false; });
+    // Tab from the platform may leave the keyboard on the frame's page rather than on the grid (Firefox): a key
+    // there goes to the grid.
+    document.addEventListener('keydown', (event) => {
+      if (event.target !== document.body || !grid) return;
+      focusGrid();
+      if (document.activeElement === grid) onGridKey(event);
+    });
   }
 
   // Orca takes the focus that comes into a frame from the page around it in silence, and stays in browse mode: the
