@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 """Plays a run of the page in a real browser with the real Orca listening, and checks what Orca says at every step.
 
-Usage: speak_the_page.py chromium|firefox SITE [LOG_COPY]
+Usage: speak_the_page.py chromium|firefox alone|frame SITE [LOG_COPY]
 The test build of the page (SITE) is served on 127.0.0.1 and opened in the browser under Xvfb, with its
-accessibility on; puppeteer-core opens it and reads the grid and the hidden characters, and the keys are real X keys
-(xdotool), as in the desktop window's test. LOG_COPY keeps Orca's log.
+accessibility on: alone, or in the frame of the platform for tests (tests/web/platform), where the pupil brings the
+keyboard into the frame from the platform's page, by a click in Chromium and by Tab in Firefox. puppeteer-core opens
+it and reads the grid and the hidden characters, and the keys are real X keys (xdotool), as in the desktop window's
+test. LOG_COPY keeps Orca's log.
 """
 import os
 import re
+import shutil
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -18,6 +22,7 @@ from listening import (Listening, OrcaFellBehind, character, expect, in_order, p
                        position, says)
 from desktop_session import CAPTION, wait_for  # noqa: E402
 from browser import Browser, Server  # noqa: E402
+from platform_fixture import copy_platform, platform_address  # noqa: E402
 
 CORRECT, WRONG = "Правильно !", "Ошибка !!"
 
@@ -39,24 +44,31 @@ def holds(*lines):
 
 
 class PageRun(Listening):
-    def __init__(self, session, orca, browser, server):
+    """A run of the page; page is the browser with its scripts run in the page, in the platform's frame or alone."""
+
+    def __init__(self, session, orca, browser, server, in_frame):
         super().__init__(session, orca)
-        self.browser, self.server = browser, server
-        self.url = server.url + "index.html?draws=0"
+        self.browser, self.server, self.in_frame = browser, server, in_frame
+        if in_frame:
+            self.url = platform_address(server, "2004", "frame", server.url + "site/index.html?draws=0")
+            self.page = browser.in_frame("/site/")
+        else:
+            self.url = server.url + "index.html?draws=0"
+            self.page = browser
 
     def cells(self):
-        return self.browser.js('''
+        return self.page.js('''
             const cells = Array.from(document.querySelectorAll('#StringGrid1 .cell'), (c) => c.textContent);
             return Array.from({length: 20}, (_, r) => cells.slice(r * 40, r * 40 + 40));''')
 
     def answer(self, col, row):
-        return chr(self.browser.js('return Module._drill_test_answer(arguments[0], arguments[1])', col, row))
+        return chr(self.page.js('return Module._drill_test_answer(arguments[0], arguments[1])', col, row))
 
     def again_in_the_pause(self, name, key, verdict):
         """The key pressed again in the first three quarters of the one-second pause in which Orca has said the
         verdict; the verdict a key gives later in the pause is cut off by the next task."""
         late = time.monotonic() - self.pressed_at
-        if late > 0.75 or self.browser.js('return document.getElementById("Label5").textContent') != verdict:
+        if late > 0.75 or self.page.js('return document.getElementById("Label5").textContent') != verdict:
             raise OrcaFellBehind(f"{name}: Orca said '{verdict}' only {late:.2f} s into the pause")
         heard = self.step(name, [key], ends_in(verdict))
         if all(ends_in(verdict)(u) for u in heard):
@@ -65,13 +77,23 @@ class PageRun(Listening):
         return heard
 
     def statement(self):
-        return [line for line in (self.browser.js('return document.getElementById(arguments[0]).textContent', name)
+        return [line for line in (self.page.js('return document.getElementById(arguments[0]).textContent', name)
                                   for name in ("Label2", "Label3", "Label4")) if line]
 
 
-def start(kind, site):
+PLATFORM = "Платформа для тестов"
+
+
+def start(kind, site, in_frame):
     def started(session, orca):
-        return PageRun(session, orca, Browser(kind=kind, headful=True), Server(site))
+        folder = site
+        if in_frame:
+            folder = tempfile.mkdtemp()
+            copy_platform(folder)
+            os.symlink(site, os.path.join(folder, "site"))
+        run = PageRun(session, orca, Browser(kind=kind, headful=True), Server(folder), in_frame)
+        run.folder = folder if in_frame else None
+        return run
     return started
 
 
@@ -81,6 +103,42 @@ def play(run):
     finally:
         run.browser.close()
         run.server.stop()
+        if run.folder:
+            shutil.rmtree(run.folder)
+
+
+def top_focus(run):
+    return run.browser.js("return document.activeElement.tagName")
+
+
+def enter_the_frame(run, window, since):
+    """The platform's page, which Orca reads as it loads, with the page in its frame; then the pupil brings the
+    keyboard into the frame: in Chromium by a click into it after Ctrl, which stops Orca's reading of the platform's
+    page (a click does not), in Firefox by Tab from the platform's page. Returns what Orca said from then."""
+    run.browser.call("goto", url=run.url)
+    # Orca sums the page up once it has loaded, then reads it all aloud.
+    heard = run.step("the platform's page", [], "Page has 1 table", timeout=30, since=since)
+    expect(in_order(heard, f"Finished loading {PLATFORM}", "Page has 1 table"), "the platform's page", heard,
+           "not the platform's page")
+    wait_for("the page up in the frame", lambda: run.page.js(
+        'return !!(window.Module && Module.drillPage && Module.drillPage.layout) && '
+        '!!document.getElementById("Label2").textContent'), timeout=30)
+    expect(top_focus(run) != "IFRAME", "the platform's page", run.orca.utterances()[since:],
+           "the page took the keyboard from the platform")
+    entered = len(run.orca.utterances())
+    if run.browser.kind == "chromium":
+        run.step("reading the platform's page", [], lambda u: True, since=entered)
+        run.step("Ctrl: the reading stopped", ["ctrl"], "left control ")
+        entered = len(run.orca.utterances())
+        run.session.xdotool("mousemove", "--window", window, "500", "400", "click", "1")
+    else:
+        run.session.xdotool("key", "Tab")
+        if wait_for("the keyboard on the platform's page", lambda: top_focus(run) in ("BUTTON", "IFRAME") and
+                    top_focus(run)) == "BUTTON":
+            run.session.xdotool("key", "Tab")
+    wait_for("the keyboard in the frame", lambda: top_focus(run) == "IFRAME")
+    statement = run.statement()
+    return run.step("into the frame", [], holds(*statement), timeout=30, since=entered), statement
 
 
 def play_the_page(run):
@@ -98,13 +156,29 @@ def play_the_page(run):
         run.session.xdotool("key", "F6")
     wait_for("Orca to take up the blank page", lambda: len(run.orca.utterances()) > heard, timeout=30)
     since = len(run.orca.utterances())
-    run.browser.open(run.url)
-    statement = run.statement()
-    heard = run.step("start", [], holds(*statement), timeout=30, since=since)
-    cells = run.cells()
-    expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", lambda u: character(u) == cells[0][0],
-                    position(0, 0), holds(*statement)),
-           "start", heard, "not the page, the first cell's character and place, then the statement")
+    if run.in_frame:
+        heard, statement = enter_the_frame(run, window, since)
+        cells = run.cells()
+        # A click on a cell makes it the current one.
+        col, row = map(int, run.page.js(
+            'return document.getElementById("StringGrid1").getAttribute("aria-activedescendant")').split("-")[1:])
+        # Orca names the grid it comes to, switches to focus mode, and says the cell and then the statement, as in
+        # a page alone.
+        # A cell past the end of its line holds nothing, which Orca says as nothing.
+        shown = [lambda u: character(u) == cells[row][col]] if cells[row][col].strip() else []
+        expect("Focus mode" in heard and in_order(heard, "Текст программы", *shown, position(row, col),
+                                                  holds(*statement)),
+               "into the frame", heard, "not the grid, the current cell's character and place, then the statement")
+        if (row, col) != (0, 0):
+            run.step("Ctrl+Home", ["ctrl+Home"], position(0, 0))
+    else:
+        run.browser.open(run.url)
+        statement = run.statement()
+        heard = run.step("start", [], holds(*statement), timeout=30, since=since)
+        cells = run.cells()
+        expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", lambda u: character(u) == cells[0][0],
+                        position(0, 0), holds(*statement)),
+               "start", heard, "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))
     expect(in_order(heard, lambda u: character(u) == cells[0][1], position(0, 1)), "a move", heard,
@@ -152,9 +226,12 @@ def play_the_page(run):
     heard = run.step("Alt: the help button", ["alt"], lambda u: u.startswith("Справка"))
     expect("collapsed" in heard[-1], "Alt: the help button", heard, "not said to be collapsed")
     heard = run.step("Enter: the help shown, the keys back with the grid", ["Return"], position(*at))
-    expect(in_order(heard, "expanded", "Текст программы", position(*at)), "Enter", heard,
+    # In a frame Orca takes Chromium's caret move to the grid's start, told before the grid's focus, as the way
+    # back into the grid, and does not name the grid again.
+    grid = [] if run.in_frame and run.browser.kind == "chromium" else ["Текст программы"]
+    expect(in_order(heard, "expanded", *grid, position(*at)), "Enter", heard,
            "not the button's new state, then the grid")
-    wait_for("the help shown", lambda: run.browser.js('return !document.getElementById("Memo1").hidden'))
+    wait_for("the help shown", lambda: run.page.js('return !document.getElementById("Memo1").hidden'))
     heard = run.step("Alt: the help button, expanded", ["alt"], lambda u: u.startswith("Справка"))
     expect("expanded" in heard[-1], "Alt: the help button, expanded", heard, "not said to be expanded")
     heard = run.step("Esc: the keys back with the grid", ["Escape"], position(*at))
@@ -168,8 +245,8 @@ def play_the_page(run):
 
 
 def main():
-    kind, site = sys.argv[1], os.path.abspath(sys.argv[2])
-    play_in_own_session(start(kind, site), play, sys.argv[3] if len(sys.argv) > 3 else None)
+    kind, where, site = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
+    play_in_own_session(start(kind, site, where == "frame"), play, sys.argv[4] if len(sys.argv) > 4 else None)
 
 
 if __name__ == "__main__":

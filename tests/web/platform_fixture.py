@@ -51,6 +51,19 @@ def make_package(version, archive, exercises=None):
     os.remove(made)
 
 
+def copy_platform(folder):
+    """The platform for tests, with scorm-again's runtimes, into the folder."""
+    shutil.copytree(os.path.join(HERE, 'platform'), folder, dirs_exist_ok=True)
+    os.makedirs(os.path.join(folder, 'scorm-again'))
+    for runtime in ('scorm12.js', 'scorm2004.js'):
+        shutil.copy(os.path.join(NODE_MODULES, 'scorm-again', 'dist', runtime), os.path.join(folder, 'scorm-again'))
+
+
+def platform_address(server, version, mode, launch, **more):
+    """The platform's page on the server, showing the page at launch."""
+    return server.url + 'platform.html?' + urlencode(dict(version=version, mode=mode, launch=launch, **more))
+
+
 class PlatformTest(PageTest):
     """A folder with the platform, and each package unpacked under its name: pkg12, pkg2004, and the same with
     the teacher's set (-set), the set on a school's scale (-scale) or the faulty one (-faulty)."""
@@ -58,11 +71,7 @@ class PlatformTest(PageTest):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp()
-        shutil.copytree(os.path.join(HERE, 'platform'), cls.folder, dirs_exist_ok=True)
-        os.makedirs(os.path.join(cls.folder, 'scorm-again'))
-        for runtime in ('scorm12.js', 'scorm2004.js'):
-            shutil.copy(os.path.join(NODE_MODULES, 'scorm-again', 'dist', runtime),
-                        os.path.join(cls.folder, 'scorm-again'))
+        copy_platform(cls.folder)
         with open(os.path.join(cls.folder, 'left.html'), 'w') as f:
             f.write('<!DOCTYPE html><title>left</title><link rel="icon" href="data:,">')
         for version in VERSIONS:
@@ -98,9 +107,9 @@ class PlatformTest(PageTest):
         self.top.only_first_page()
         launch = self.server.url.replace('127.0.0.1', page_host) + package + '/index.html' + (
             '?draws=' + draws if draws else '')
-        self.top.call('goto', url=self.server.url.replace('127.0.0.1', platform_host) + 'platform.html?' + urlencode(
-            dict(version=version, mode=mode, launch=launch, width=width, height=height, refuse=refuse,
-                 session=self.session)))
+        self.top.call('goto', url=platform_address(self.server, version, mode, launch, width=width, height=height,
+                                                   refuse=refuse, session=self.session).replace(
+                                                       '127.0.0.1', platform_host, 1))
         if mode == 'window':
             self.top.wait_until(lambda: self.top.js('return !document.getElementById("enter").hidden'), 'the button')
             self.click_on(self.top, 'enter')
@@ -130,12 +139,17 @@ class PlatformTest(PageTest):
         return self.top.js('return document.querySelector("iframe").getBoundingClientRect().toJSON()')
 
     def give_keyboard(self):
-        """A click into the page on the heading, as a pupil clicks into the frame."""
-        self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
-                                'the page has put the keyboard on the grid')
+        """A click into the page on the heading once it shows the task, as a pupil clicks into the frame; the grid
+        has the keyboard then."""
+        self.browser.wait_until(lambda: self.text('Label2'), 'the task shown')
+        # Once the browser is idle and has drawn twice more, as the page waits before it starts.
+        self.browser.js('return new Promise((done) => requestIdleCallback(() => requestAnimationFrame(() => '
+                        'requestAnimationFrame(() => setTimeout(done)))))')
         box = self.browser.js('return document.getElementById("Label1").getBoundingClientRect().toJSON()')
         left, top = (self.frame_box()['left'], self.frame_box()['top']) if self.mode == 'frame' else (0, 0)
         self.top.click(left + box['left'] + 5, top + box['top'] + 5)
+        self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
+                                'the keyboard on the grid')
 
     def stored(self, key):
         """What the platform keeps under the key, read in the tab the test is on (the platform's, or the drill's own

@@ -93,12 +93,32 @@ class Platform(PlatformTest):
         self.assertEqual(self.top.problems(), [])
 
     def tab_into_the_frame(self):
-        self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
-                                'the page has put the keyboard on the grid')
         self.top.js('document.getElementById("before").focus()')
         self.top.key('Tab')
         self.browser.wait_until(lambda: self.top.js('return document.activeElement.tagName === "IFRAME"'),
                                 'the frame has the keyboard')
+
+    def test_the_keyboard_stays_with_the_platform_until_tab_and_the_grid_names_its_cell_again(self):
+        self.enter('2004', 'pkg2004')
+        self.browser.wait_until(lambda: self.browser.js('return !!document.getElementById("Label2").textContent'),
+                                'the statement shown')
+        self.assertNotEqual(self.top.js('return document.activeElement.tagName'), 'IFRAME')
+        self.tab_into_the_frame()
+        # For a moment the grid names no cell, then the one it had, and the next one after a move.
+        named = '''
+            const grid = document.getElementById('StringGrid1');
+            const cell = document.getElementById(grid.getAttribute('aria-activedescendant'));
+            return !!cell && cell.getAttribute('aria-selected') === 'true' &&
+                document.querySelectorAll('[aria-selected="true"]').length === 1 && cell.id === arguments[0];'''
+        self.browser.wait_until(lambda: self.browser.js(named, 'cell-0-0'), 'the first cell named current again')
+        self.browser.key('ArrowRight')
+        self.browser.wait_until(lambda: self.browser.js(named, 'cell-1-0'), 'the next cell named current')
+        # A key with the keyboard on the frame's page rather than on the grid, where Tab may leave it, goes to the grid.
+        self.browser.js('document.activeElement.blur()')
+        self.browser.key('ArrowRight')
+        self.browser.wait_until(lambda: self.browser.js(named, 'cell-2-0'), 'the key taken by the grid')
+        self.assertEqual(self.browser.js('return document.activeElement.id'), 'StringGrid1')
+        self.assertEqual(self.top.problems(), [])
 
     def test_tab_from_the_platform_gives_the_keyboard_to_the_grid(self):
         self.enter('2004', 'pkg2004')

@@ -2,7 +2,8 @@
 // The dialog that asks the pupil's name, as a screen reader reads it through MSAA and as a pupil answers it: a set
 // beside the program that asks for the name; the question and the field named by it, with the keyboard; what the
 // field refuses as typed and as pasted; Enter on a blank field; Esc, which ends the program with exit code 0 and no
-// drill; and a name with Enter, which leads to the drill with the grid holding the keyboard.
+// drill; and a name with Enter, which leads to the drill with the grid holding the keyboard, and, the task given up,
+// to the result screen, where the line that the record was not saved (its folder is not there) is told late.
 //
 // Usage: hear-the-name-dialog [PROGRAM]; by default the pascal-drill.exe beside this program.
 
@@ -24,7 +25,7 @@
 namespace {
 
 const std::string Set =
-    "Спрашивать имя: да\nЗаданий в сеансе: 1\n"
+    "Спрашивать имя: да\nИтоги: нет такой папки\nЗаданий в сеансе: 1\n"
     "Задание\nУсловие: Присвойте x единицу.\nПрограмма:\nprogram p;\nbegin\n  x:=1;\nend.\n";
 const std::wstring Question = WideFromUtf8("Фамилия и имя");
 
@@ -140,6 +141,24 @@ void AnswerWithKeys(const TDialog& Dialog) {
   WaitUntil("the key after Enter", [&] { return ValueOf(Dialog.Field) == L"  - Я"; });
 }
 
+// The task given up; on the result screen, seconds after its three lines (the record is tried again for a few
+// seconds first), the line that the record was not saved is told by itself, with no key.
+void HearTheRecordNotSaved(TWinEventLog& Log, const TDrillWindow& Window) {
+  std::printf("-- the record not saved\n");
+  Window.PressEscape();
+  Window.WaitUntil("the result screen", [&] { return TDrillWindow::Visible(Window.Label4) &&
+                                                     !TDrillWindow::Visible(Window.Grid); });
+  const std::size_t Mark = Log.Mark();
+  const TEvents Heard = Log.WaitFor(Mark, "the line of a record not saved told", [&](const TEvents& E) {
+    return FindEvent(E, EVENT_SYSTEM_ALERT, Window.NotSaved) != nullptr;
+  }, 15000);
+  const TReaderEvent* Alert = FindEvent(Heard, EVENT_SYSTEM_ALERT, Window.NotSaved);
+  const std::wstring Line = TDrillWindow::Text(Window.NotSaved);
+  Expect(Line.rfind(WideFromUtf8("Результат не сохранён: нет папки «"), 0) == 0, "the line reads " + Shown(Line));
+  Expect(Alert->Name == Line, "the line is told as " + Shown(Alert->Name));
+  Expect(Alert->Role == ROLE_SYSTEM_ALERT, "the line is told with the role " + std::to_string(Alert->Role));
+}
+
 }  // namespace
 
 int wmain(int Count, wchar_t** Arguments) {
@@ -164,7 +183,9 @@ int wmain(int Count, wchar_t** Arguments) {
         }
         {
           std::printf("-- a name and Enter\n");
+          TWinEventLog Log;
           TDrillProcess Drill(Folder.Program());
+          Log.Follow(Drill.ThreadId());
           const TDialog Dialog = DialogOf(Drill);
           Type(Dialog.Field, WideFromUtf8("  Сидорова   Ольга "));
           PostKey(Dialog.Field, VK_RETURN);
@@ -176,6 +197,7 @@ int wmain(int Count, wchar_t** Arguments) {
           Window.WaitUntil("the statement", [&] { return !TDrillWindow::Text(Window.Label2).empty(); });
           Expect(Window.Focus() == Window.Grid, "the grid has not the keyboard when the run starts");
           Expect(GetForegroundWindow() == Form, "the drill's window is not in the foreground");
+          HearTheRecordNotSaved(Log, Window);
           Drill.Close();
         }
       },

@@ -24,12 +24,34 @@ QAccessibleInterface* MakeInterface(const QString& ClassName, QObject* Object) {
   return nullptr;
 }
 
+QAccessible::UpdateHandler PassedTo = nullptr;
+
+// The toolkit reports every child of a window as shown when the window shows, the program's empty labels too, which
+// a reader of AT-SPI then says as a notification of nothing: a window that opens while the program already has the
+// reader's attention (the drill after the name dialog) would begin with "notification" said three times. A label
+// with nothing to say is not reported shown; it is, with its text, when it gets one.
+void PassOn(QAccessibleEvent* Event) {
+  if (Event->type() == QAccessible::ObjectShow) {
+    const auto* Label = qobject_cast<const TLiveLabel*>(Event->object());
+    if (Label && Label->text().isEmpty()) return;
+  }
+  if (PassedTo) {
+    PassedTo(Event);
+    return;
+  }
+  // The toolkit hands an event to the platform only while no handler is installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(Event);
+  QAccessible::installUpdateHandler(PassOn);
+}
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
   static bool Installed = false;
   if (Installed) return;
   QAccessible::installFactory(MakeInterface);
+  PassedTo = QAccessible::installUpdateHandler(PassOn);
   Installed = true;
 }
 

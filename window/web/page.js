@@ -13,6 +13,7 @@ Module.drillPage = (function () {
   let timer = 0;
   const gridIndex = 5;
   const memoIndex = 6;
+  const inFrame = window.parent !== window;
   // The line that says the learning platform is not being told the result, after the window's controls; only inside
   // a platform.
   const platformLineIndex = 7;
@@ -234,12 +235,56 @@ Module.drillPage = (function () {
   // A screen reader takes up a page once the browser has told it that the page has loaded, and ignores its live
   // regions until then. The grid takes the keyboard then, and the statement on screen is told after the grid, whose
   // taking the focus would silence a region told before it.
+  // Inside a platform's frame the keyboard stays with the platform's page, where the pupil's screen reader reads
+  // that page, until the pupil brings it into the frame (Tab or a click); the grid and the statement are told then.
   function start() {
-    focusGrid();
-    afterFrames(() => {
-      for (const index of regions[0].labels) changeLabel(index, true);
-      if (labels.get(platformLineIndex).caption) changeLabel(platformLineIndex, true);
+    started = true;
+    if (!inFrame) {
+      focusGrid();
+      afterFrames(tellStatement);
+    } else if (frameHasKeyboard || document.hasFocus()) {
+      tellEntry();
+    }
+  }
+
+  // The keyboard may come into the frame before the page has started: it is told once the page starts.
+  let started = false;
+  let frameHasKeyboard = false;
+  if (inFrame) {
+    window.addEventListener('focus', () => {
+      frameHasKeyboard = true;
+      if (started) afterFrames(tellEntry);
     });
+    window.addEventListener('blur', () => { frameHasKeyboard = false; });
+    // Tab from the platform may leave the keyboard on the frame's page rather than on the grid (Firefox): a key
+    // there goes to the grid.
+    document.addEventListener('keydown', (event) => {
+      if (event.target !== document.body || !grid) return;
+      focusGrid();
+      if (document.activeElement === grid) onGridKey(event);
+    });
+  }
+
+  // Orca takes the focus that comes into a frame from the page around it in silence, and stays in browse mode: the
+  // grid names no cell for a moment, so that its current cell comes to it again, from within the frame.
+  function tellEntry() {
+    focusGrid();
+    if (document.activeElement !== grid || current < 0) {
+      tellStatement();
+      return;
+    }
+    grid.removeAttribute('aria-activedescendant');
+    cells[current].removeAttribute('aria-selected');
+    afterFrames(() => {
+      cells[current].setAttribute('aria-selected', 'true');
+      grid.setAttribute('aria-activedescendant', cells[current].id);
+      afterFrames(tellStatement);
+    });
+  }
+
+  function tellStatement() {
+    for (const index of regions[0].labels) changeLabel(index, true);
+    if (labels.get(platformLineIndex).caption) changeLabel(platformLineIndex, true);
   }
 
   function focusGrid() {
