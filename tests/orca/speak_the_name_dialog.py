@@ -25,8 +25,9 @@ NAME = "Петрова Анна"
 NAME_KEYS = ["shift+Cyrillic_PE", "Cyrillic_ie", "Cyrillic_te", "Cyrillic_er", "Cyrillic_o", "Cyrillic_ve", "Cyrillic_a",
              "space", "shift+Cyrillic_A", "Cyrillic_en", "Cyrillic_en", "Cyrillic_a"]
 STATEMENT = "Присвойте x единицу."
+# A folder the program cannot make, since the folder above it is missing too.
 MISSING = "нет такой папки"
-SET = (f"Спрашивать имя: да\nИтоги: {MISSING}\nЗаданий в сеансе: 1\n"
+SET = (f"Спрашивать имя: да\nИтоги: {MISSING}/итоги\nЗаданий в сеансе: 1\n"
        f"Задание\nУсловие: {STATEMENT}\nПрограмма:\nprogram p;\nbegin\n  x:=1;\nend.\n")
 
 
