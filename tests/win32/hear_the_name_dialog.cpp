@@ -24,8 +24,9 @@
 
 namespace {
 
+// The results folder cannot be made: the folder above it is missing too.
 const std::string Set =
-    "Спрашивать имя: да\nИтоги: нет такой папки\nЗаданий в сеансе: 1\n"
+    "Спрашивать имя: да\nИтоги: нет такой папки\\итоги\nЗаданий в сеансе: 1\n"
     "Задание\nУсловие: Присвойте x единицу.\nПрограмма:\nprogram p;\nbegin\n  x:=1;\nend.\n";
 const std::wstring Question = WideFromUtf8("Фамилия и имя");
 
