@@ -49,9 +49,10 @@ class PageTest(unittest.TestCase):
             return !e.closest('[hidden]') && !(e.classList.contains('label') && e.textContent === '');''', control)
 
     def current(self):
-        return tuple(self.browser.js('''
+        # Inside a frame the grid names no cell for a moment when the keyboard comes in.
+        return tuple(self.browser.wait_until(lambda: self.browser.js('''
             const id = document.getElementById('StringGrid1').getAttribute('aria-activedescendant');
-            return id.split('-').slice(1).map(Number);'''))
+            return id && id.split('-').slice(1).map(Number);'''), 'the grid naming its current cell'))
 
     def blanks(self):
         return [(row.index('_'), r) for r, row in enumerate(self.cells()) if '_' in row]
