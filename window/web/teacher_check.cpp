@@ -32,14 +32,14 @@ std::string FaultsJson(drill::TLanguage Language, const std::vector<drill::TFile
   return json::Array(Items);
 }
 
-// The whole file in UTF-8, a line end "\n" after each line but the last.
+// The whole file in UTF-8, each line ended by "\n" as an editor saves it.
 std::string TextOf(const drill::TTextLines& Lines) {
   std::string Text;
   std::u32string Line;
   for (std::size_t I = 0; I < Lines.Count(); ++I) {
     Lines.Decode(I, Line);
-    if (I > 0) Text += '\n';
     for (const char32_t C : Line) Text += drill::Utf8Of(C);
+    Text += '\n';
   }
   return Text;
 }
