@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The teacher's page, over HTTP and from the disk: a set opened in every encoding the drill reads, started from the
-template or an example, checked by the drill's own reader as the teacher types, each fault a link to its line."""
+template or an example, checked by the drill's own reader as the teacher types, each fault a link to its line, and
+downloaded."""
 import os
 import unittest
 
@@ -122,6 +123,27 @@ class Writing:
         self.browser.key('z', CTRL)
         self.browser.wait_until(lambda: not self.text().startswith('#  '), 'the typing undone')
         self.assertIsNone(self.browser.asks_before(LEAVE), 'the browser asked of an untouched text')
+
+    def test_the_download_is_the_text_in_utf8_with_a_byte_order_mark_and_reads_back_as_the_same_set(self):
+        self.press('Образец: branching.txt')
+        summary = 'ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: ветвления.»'
+        self.browser.wait_until(lambda: self.status() == 'branching.txt: ' + summary, 'the example checked')
+        self.browser.js('document.getElementById("editor").focus()')
+        self.browser.key('Home', CTRL)
+        self.type_text('# Мой набор\n')
+        # The link the page clicks is kept, not followed: its address gives the bytes a browser would save.
+        self.browser.js('HTMLAnchorElement.prototype.click = function () { '
+                        'window.downloaded = {href: this.href, name: this.download}; };')
+        self.press('Скачать exercises.txt')
+        self.assertEqual(self.browser.js('return window.downloaded.name'), 'exercises.txt')
+        saved = bytes(self.browser.js_async(
+            'fetch(window.downloaded.href).then((r) => r.arrayBuffer())'
+            '.then((b) => arguments[0](Array.from(new Uint8Array(b))));'))
+        self.assertEqual(saved, b'\xef\xbb\xbf' + ('# Мой набор\n' + example('branching.txt')).replace('\n', '\r\n')
+                         .encode())
+        self.assertEqual(self.browser.js('return Module.drillTeacher.check(new Uint8Array(arguments[0]), '
+                                         '"exercises.txt").summary', list(saved)), 'exercises.txt: ' + summary + '\n')
+        self.assertIsNone(self.browser.asks_before(LEAVE), 'the browser asked after the download')
 
 
 class WritingOverHttp(Writing, TeacherPageTest):

@@ -7,13 +7,13 @@ var Module = (function () {
   const english = !navigator.language.toLowerCase().startsWith('ru');
   const texts = english ? {
     title: 'Exercises for the drill', heading: 'Exercises for the drill',
-    open: 'Open a file…', template: 'Empty template', example: 'Example', editor: 'The exercise file',
+    open: 'Open a file…', template: 'Empty template', download: 'Download exercises.txt', example: 'Example', editor: 'The exercise file',
     dropHint: 'A file can also be dragged onto the page.', check: 'Check',
     loading: 'The check is loading…', faults: (n) => 'Faults: ' + n + '. Each one leads to its line.',
     notOpened: (name) => name + ' was not opened:',
   } : {
     title: 'Задания для тренажёра «Исправление ошибок»', heading: 'Задания для тренажёра «Исправление ошибок»',
-    open: 'Открыть файл…', template: 'Пустой шаблон', example: 'Образец', editor: 'Файл заданий',
+    open: 'Открыть файл…', template: 'Пустой шаблон', download: 'Скачать exercises.txt', example: 'Образец', editor: 'Файл заданий',
     dropHint: 'Файл можно и перетащить на страницу.', check: 'Проверка',
     loading: 'Проверка загружается…', faults: (n) => 'Ошибок: ' + n + '. Каждая ведёт к своей строке.',
     notOpened: (name) => 'Файл ' + name + ' не открыт:',
@@ -29,7 +29,7 @@ var Module = (function () {
   const openFaults = document.getElementById('open-faults');
   const fileInput = document.getElementById('file');
   let fileName = defaultName;
-  let openedText = null;
+  let keptText = null;
   let shownLines = 0;
   let checkTimer = 0;
   let ready = false;
@@ -41,10 +41,10 @@ var Module = (function () {
   for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
   status.textContent = texts.loading;
 
-  // The texts that lose nothing when the page is left: the samples, and the file last opened.
+  // The texts that lose nothing when the page is left: the samples, and the file last opened or downloaded.
   function untouched() {
     const text = editor.value;
-    return text === openedText || text === teacherSamples.template ||
+    return text === keptText || text === teacherSamples.template ||
       teacherSamples.examples.some((example) => example.text === text);
   }
 
@@ -132,9 +132,22 @@ var Module = (function () {
         return;
       }
       openFaults.textContent = '';
-      openedText = answer.text;
+      keptText = answer.text;
       replaceText(answer.text, file.name);
     });
+  }
+
+  // The text as a file every editor of a school's Windows reads: UTF-8 with a byte order mark, CRLF line ends.
+  // What is downloaded is no longer lost by leaving.
+  function download() {
+    const text = editor.value;
+    const file = new Blob(['\ufeff' + text.replace(/\n/g, '\r\n')], { type: 'text/plain;charset=utf-8' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = defaultName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    keptText = text;
   }
 
   function makeExampleButtons() {
@@ -156,6 +169,7 @@ var Module = (function () {
   document.getElementById('template').addEventListener('click', () => replaceText(teacherSamples.template,
     defaultName));
   makeExampleButtons();
+  document.getElementById('download').addEventListener('click', download);
   editor.addEventListener('input', changed);
   editor.addEventListener('scroll', () => { lineNumbers.scrollTop = editor.scrollTop; });
   faultList.addEventListener('click', (event) => {
