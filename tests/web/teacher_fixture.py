@@ -60,12 +60,13 @@ class TeacherPageTest(unittest.TestCase):
 
     # What the teacher does.
     def give_file(self, name, data, how):
-        """Hands the page a file of these bytes (or of so many bytes "#"), dropped onto it ('drop') or chosen in its
-        file picker ('pick')."""
+        """Hands the page a file of these bytes (or of so many bytes "#", or of this text in UTF-8), dropped onto it
+        ('drop') or chosen in its file picker ('pick')."""
         self.browser.js('''
             const [name, codes, how] = arguments;
             const transfer = new DataTransfer();
-            const bytes = typeof codes === 'number' ? new Uint8Array(codes).fill(35) : new Uint8Array(codes);
+            const bytes = typeof codes === 'number' ? new Uint8Array(codes).fill(35)
+              : typeof codes === 'string' ? new TextEncoder().encode(codes) : new Uint8Array(codes);
             transfer.items.add(new File([bytes], name));
             if (how === 'pick') {
               const input = document.getElementById('file');
@@ -78,7 +79,7 @@ class TeacherPageTest(unittest.TestCase):
             target.dispatchEvent(over);
             if (!over.defaultPrevented) throw new Error('the page does not take a dropped file');
             target.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));''',
-                        name, data if isinstance(data, int) else list(data), how)
+                        name, data if isinstance(data, (int, str)) else list(data), how)
 
     def press(self, button_text):
         """Clicks the button with that text."""

@@ -108,13 +108,32 @@ class Writing:
                 self.assertIn(said, self.open_faults())
                 self.assertEqual(self.text(), template)
 
-    def test_an_opened_file_is_one_edit_that_undo_takes_back(self):
-        template = self.text()
+    def test_a_changed_text_is_replaced_only_once_the_teacher_agrees(self):
+        self.browser.js('document.getElementById("editor").focus()')
+        self.type_text('# ')
+        changed = self.text()
+        self.browser.call('dialogs', stayOnLeaving=True)
         self.give_file('faulty.txt', FAULTY.encode(), 'drop')
-        self.browser.wait_until(lambda: self.text() == FAULTY, 'the file opened')
-        self.browser.key('z', CTRL)
-        self.browser.wait_until(lambda: self.text() == template, 'the template back')
-        self.wait_for_faults(lambda f: f and f[0][0] == 3, 'the template checked again')
+        self.browser.wait_until(lambda: self.browser.call('dialogs', stayOnLeaving=True) == ['confirm'],
+                                'the question before the text is replaced')
+        self.assertEqual(self.text(), changed)
+        self.browser.call('dialogs', stayOnLeaving=False)
+        self.give_file('faulty.txt', FAULTY.encode(), 'drop')
+        self.browser.wait_until(lambda: self.text() == FAULTY, 'the file opened once agreed to')
+        self.assertEqual(self.browser.call('dialogs', stayOnLeaving=False), ['confirm'])
+        # The file as opened loses nothing: the template replaces it without a question.
+        self.press('Пустой шаблон')
+        self.assertTrue(self.text().startswith('# Строка'), self.text())
+        self.assertEqual(self.browser.call('dialogs', stayOnLeaving=False), [])
+
+    def test_a_file_of_the_largest_size_opens_and_is_checked(self):
+        one = 'Задание\nУсловие: Найдите сумму a и b.\nПрограмма:\nprogram zadacha;\nBEGIN\nwriteln(1+2)\nEND.\n'
+        text = one * 50
+        text += '#' * (128 * 1024 - len(text.encode()) - 1) + '\n'
+        self.give_file('largest.txt', text, 'drop')
+        self.browser.wait_until(lambda: self.status().startswith('largest.txt: ошибок нет; 50 заданий'),
+                                'the file checked clean')
+        self.assertEqual(self.text(), text)
 
     def test_leaving_asks_only_while_the_text_holds_changes(self):
         self.browser.js('document.getElementById("editor").focus()')

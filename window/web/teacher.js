@@ -11,12 +11,14 @@ var Module = (function () {
     dropHint: 'A file can also be dragged onto the page.', check: 'Check',
     loading: 'The check is loading…', faults: (n) => 'Faults: ' + n + '. Each one leads to its line.',
     notOpened: (name) => name + ' was not opened:',
+    replace: 'The text has changes not downloaded. Put the new one in its place all the same?',
   } : {
     title: 'Задания для тренажёра «Исправление ошибок»', heading: 'Задания для тренажёра «Исправление ошибок»',
     open: 'Открыть файл…', template: 'Пустой шаблон', download: 'Скачать exercises.txt', example: 'Образец', editor: 'Файл заданий',
     dropHint: 'Файл можно и перетащить на страницу.', check: 'Проверка',
     loading: 'Проверка загружается…', faults: (n) => 'Ошибок: ' + n + '. Каждая ведёт к своей строке.',
     notOpened: (name) => 'Файл ' + name + ' не открыт:',
+    replace: 'В тексте есть нескачанные изменения. Всё равно заменить его?',
   };
   const defaultName = 'exercises.txt';
   // More than the largest file the drill reads: of a file larger still, only its size is needed to refuse it.
@@ -62,17 +64,20 @@ var Module = (function () {
     lineNumbers.scrollTop = editor.scrollTop;
   }
 
-  // The text in place of the editor's, as one edit the text area's own undo takes back.
+  // The text in place of the editor's, once the teacher agrees to lose changes not yet downloaded; whether it is
+  // put there. Set whole: an edit the text area's undo could take back costs Chromium seconds for a file of the
+  // largest size.
   function replaceText(text, name) {
+    if (!untouched() && !window.confirm(texts.replace)) return false;
+    editor.value = text;
     editor.focus();
-    editor.select();
-    if (!document.execCommand('insertText', false, text) || editor.value !== text) editor.value = text;
     editor.setSelectionRange(0, 0);
     editor.scrollTop = 0;
     fileName = name;
     showFileName();
     changed();
     check();
+    return true;
   }
 
   function check() {
@@ -132,8 +137,7 @@ var Module = (function () {
         return;
       }
       openFaults.textContent = '';
-      keptText = answer.text;
-      replaceText(answer.text, file.name);
+      if (replaceText(answer.text, file.name)) keptText = answer.text;
     });
   }
 
