@@ -55,8 +55,9 @@ var Module = (function () {
   }
 
   function showLineNumbers() {
+    const text = editor.value;
     let lines = 1;
-    for (let at = editor.value.indexOf('\n'); at >= 0; at = editor.value.indexOf('\n', at + 1)) ++lines;
+    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) ++lines;
     if (lines !== shownLines) {
       shownLines = lines;
       lineNumbers.textContent = Array.from({ length: lines }, (_, i) => i + 1).join('\n') + '\n';
@@ -108,9 +109,10 @@ var Module = (function () {
 
   // The cursor at the start of the line, the line in view.
   function goToLine(line) {
+    const text = editor.value;
     let at = 0;
-    for (let n = 1; n < line && at >= 0; ++n) at = editor.value.indexOf('\n', at) + 1 || -1;
-    if (at < 0) at = editor.value.length;
+    for (let n = 1; n < line && at >= 0; ++n) at = text.indexOf('\n', at) + 1 || -1;
+    if (at < 0) at = text.length;
     editor.focus();
     editor.setSelectionRange(at, at);
     const lineHeight = parseFloat(getComputedStyle(editor).lineHeight);
