@@ -185,7 +185,8 @@ class InEnglish(TeacherPageTest):
     def test_an_english_browser_gets_the_page_and_the_drills_messages_in_english(self):
         self.assertEqual(self.browser.js('return [document.title, document.documentElement.lang]'),
                          ['Exercises for the drill', 'en'])
-        self.assertEqual(self.faults()[0], (3, "line 3: the topic is empty: write it after 'Тема:' or delete the line."))
+        self.assertEqual(self.faults()[0],
+                         (3, "line 3: the topic is empty: write it after 'Тема:' or delete the line."))
         self.assertTrue(self.status().startswith('Faults: '), self.status())
 
 

@@ -7,14 +7,16 @@ var Module = (function () {
   const english = !navigator.language.toLowerCase().startsWith('ru');
   const texts = english ? {
     title: 'Exercises for the drill', heading: 'Exercises for the drill',
-    open: 'Open a file…', template: 'Empty template', download: 'Download exercises.txt', example: 'Example', editor: 'The exercise file',
+    open: 'Open a file…', template: 'Empty template', download: 'Download exercises.txt', example: 'Example',
+    editor: 'The exercise file',
     dropHint: 'A file can also be dragged onto the page.', check: 'Check',
     loading: 'The check is loading…', faults: (n) => 'Faults: ' + n + '. Each one leads to its line.',
     notOpened: (name) => name + ' was not opened:',
     replace: 'The text has changes not downloaded. Put the new one in its place all the same?',
   } : {
     title: 'Задания для тренажёра «Исправление ошибок»', heading: 'Задания для тренажёра «Исправление ошибок»',
-    open: 'Открыть файл…', template: 'Пустой шаблон', download: 'Скачать exercises.txt', example: 'Образец', editor: 'Файл заданий',
+    open: 'Открыть файл…', template: 'Пустой шаблон', download: 'Скачать exercises.txt', example: 'Образец',
+    editor: 'Файл заданий',
     dropHint: 'Файл можно и перетащить на страницу.', check: 'Проверка',
     loading: 'Проверка загружается…', faults: (n) => 'Ошибок: ' + n + '. Каждая ведёт к своей строке.',
     notOpened: (name) => 'Файл ' + name + ' не открыт:',
