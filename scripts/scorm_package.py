@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Writes the page as a SCORM package for a learning platform: a zip with imsmanifest.xml at its root, which names
 one organisation, one item and one resource of SCORM type sco launched by index.html, and lists every file of the
-package. Its bytes depend on the files alone, as with reproducible_zip.py.
+package, but the teacher's page. Its bytes depend on the files alone, as with reproducible_zip.py.
 
 Usage: scorm_package.py 1.2|2004 ARCHIVE IDENTIFIER VERSION NAME=PATH...
 NAME=PATH as for reproducible_zip.py, the files at the archive's root.
@@ -18,6 +18,8 @@ import reproducible_zip  # noqa: E402
 TITLE = "Исправление ошибок. Паскаль: линейные алгоритмы"
 LAUNCH = "index.html"
 MANIFEST = "imsmanifest.xml"
+# The teacher's page and the files it alone loads, all at the folder's top: a package is the pupils'.
+TEACHER_PAGE = "teacher"
 
 # Each version's namespaces, where its schemas are, and how it writes the SCORM type.
 STANDARDS = {
@@ -66,7 +68,7 @@ def manifest(standard, identifier, version, names):
 
 def main():
     standard, archive, identifier, version, specs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
-    files = list(reproducible_zip.members(specs))
+    files = [(name, path) for name, path in reproducible_zip.members(specs) if not name.startswith(TEACHER_PAGE)]
     names = [name for name, _ in files]
     if LAUNCH not in names:
         raise SystemExit(f"scorm_package.py: no {LAUNCH} among the files")

@@ -153,12 +153,15 @@ def check_web_zip(archive, name, source, epoch, paths):
 
 
 def check_scorm_packages(out, name, source, epoch):
-    """Each SCORM package: the web version's folder as it is, at the zip's root, with our licence and the notices,
-    under a manifest that lists it all."""
+    """Each SCORM package: the web version's folder as it is but the teacher's page, at the zip's root, with our
+    licence and the notices, under a manifest that lists it all."""
     with zipfile.ZipFile(out / f"{name}-web.zip") as web:
         folder = f"{name}-web/"
         expected = {i.filename.removeprefix(folder): web.read(i) for i in web.infolist()
                     if i.filename.removeprefix(folder) != "README.txt"}
+    # The teacher's page is the teacher's: in the web version, in no package of the pupils' page.
+    check("teacher.html" in expected, "the web version has no teacher's page")
+    expected = {member: data for member, data in expected.items() if not member.startswith("teacher")}
     for standard in ("1.2", "2004"):
         archive = out / f"{name}-scorm{standard.replace('.', '')}.zip"
         try:

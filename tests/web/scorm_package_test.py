@@ -41,6 +41,9 @@ class Packages(unittest.TestCase):
 
     def test_each_package_is_the_folder_with_a_valid_manifest(self):
         folder = sorted(p.relative_to(SITE).as_posix() for p in Path(SITE).rglob('*') if p.is_file())
+        # The teacher's page is in the folder and in no package.
+        self.assertIn('teacher.html', folder)
+        folder = [name for name in folder if not name.startswith('teacher')]
         for standard, archive in self.zips.items():
             with self.subTest(standard=standard):
                 files = scorm_manifest.check_package(standard, archive, SCHEMAS)

@@ -4,7 +4,8 @@
 namespace json {
 namespace {
 
-std::string Joined(char Open, std::initializer_list<std::string> Items, char Close) {
+template <typename TItems>
+std::string Joined(char Open, const TItems& Items, char Close) {
   std::string Out(1, Open);
   for (const std::string& Item : Items) Out += (Out.size() > 1 ? "," : "") + Item;
   return Out + Close;
@@ -36,6 +37,7 @@ std::string Field(const char* Name, const std::string& Value) { return Quoted(Na
 std::string Field(const char* Name, int Value) { return Field(Name, std::to_string(Value)); }
 std::string Object(std::initializer_list<std::string> Fields) { return Joined('{', Fields, '}'); }
 std::string Array(std::initializer_list<std::string> Items) { return Joined('[', Items, ']'); }
+std::string Array(const std::vector<std::string>& Items) { return Joined('[', Items, ']'); }
 
 std::string Color(drill::layout::TRgb Rgb) {
   return Array({std::to_string(Rgb.Red), std::to_string(Rgb.Green), std::to_string(Rgb.Blue)});

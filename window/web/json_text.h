@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "form_layout.h"
 
@@ -14,6 +15,7 @@ std::string Field(const char* Name, const std::string& Value);
 std::string Field(const char* Name, int Value);
 std::string Object(std::initializer_list<std::string> Fields);
 std::string Array(std::initializer_list<std::string> Items);
+std::string Array(const std::vector<std::string>& Items);
 // [red, green, blue]
 std::string Color(drill::layout::TRgb Rgb);
 
