@@ -224,6 +224,10 @@ class Browser:
         """The ids of the elements the browser's accessibility tree holds with that role and name."""
         return self.call('axNodes', role=role, name=name)
 
+    def requests(self):
+        """The addresses the page asked for since the last call, data: and blob: ones included."""
+        return self.call('requests')
+
     def problems(self):
         """The console errors, exceptions, failed requests and error answers since the last page was opened or the
         last call."""

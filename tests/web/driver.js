@@ -32,6 +32,8 @@ let problems = [];
 // The console's warnings since they were last asked for.
 let warnings = [];
 let dialogs = [];
+// The addresses the page asked for since they were last asked for.
+let requests = [];
 // Whether the question before leaving a page is answered "stay" (while a test asks whether it comes) or "leave".
 let stay = false;
 
@@ -45,6 +47,7 @@ function watch() {
     if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
   });
   page.on('pageerror', (error) => problems.push('exception: ' + error.message));
+  page.on('request', (request) => requests.push(request.url()));
   page.on('requestfailed', (request) => problems.push('failed: ' + request.url()));
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(response.status() + ': ' + response.url());
@@ -147,6 +150,11 @@ const commands = {
   problems() {
     const seen = problems;
     problems = [];
+    return seen;
+  },
+  requests() {
+    const seen = requests;
+    requests = [];
     return seen;
   },
   warnings() {
