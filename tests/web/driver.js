@@ -131,6 +131,8 @@ const commands = {
   wheel: ({ x, y, deltaY }) => page.mouse.move(x, y).then(() => page.mouse.wheel({ deltaY })),
   size: ({ width: w, height: h }) => page.setViewport({ width: w, height: h }),
   screenshot: ({ path }) => page.screenshot({ path }),
+  // The files at these paths chosen in the page's file input, as the browser's own picker hands them over.
+  choose: async ({ selector, paths }) => (await page.$(selector)).uploadFile(...paths),
   screenshotData: () => page.screenshot({ encoding: 'base64' }),
   async cdp({ method, params }) {
     const session = await page.createCDPSession();

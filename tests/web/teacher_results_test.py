@@ -6,6 +6,7 @@ by pupil alone in print, and nothing asked of any server while the records are r
 import base64
 import csv
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -98,6 +99,20 @@ class Results:
                 self.assertEqual(self.table('pupils'), desktop_table('итоги-учеников.csv'))
                 self.assertEqual(self.table('tasks'), TASKS)
                 self.assertEqual(self.browser.problems(), [])
+
+    def test_a_folder_chosen_in_the_browsers_picker_is_read_without_its_folders(self):
+        if self.browser.kind != 'chromium':
+            self.skipTest('Firefox\'s WebDriver BiDi chooses files, not folders')
+        with tempfile.TemporaryDirectory() as place:
+            chosen = os.path.join(place, 'результаты')
+            shutil.copytree(RECORDS, chosen)
+            os.mkdir(os.path.join(chosen, 'прошлый год'))
+            shutil.copy(os.path.join(RECORDS, '2026-12-19_09-05-00_vm_root.csv'), os.path.join(chosen, 'прошлый год'))
+            self.browser.choose('#results-folder', chosen)
+            self.browser.wait_until(lambda: self.browser.js(
+                'return document.getElementById("results").classList.contains("read")'), 'the tables')
+        self.assertEqual(self.said(), [SUMMARY, SKIPPED])
+        self.assertEqual(self.table('pupils'), desktop_table('итоги-учеников.csv'))
 
     def test_a_record_that_cannot_be_read_is_named_and_the_rest_still_read(self):
         files = [f for f in folder() if f[0].startswith('2026-12-19')]
