@@ -41,11 +41,8 @@ def folder():
     return files
 
 
-class Results:
-    def setUp(self):
-        super().setUp()
-        self.press('Результаты класса')
-        self.browser.requests()
+class Records:
+    """What the teacher does in the results view and what it shows."""
 
     def give_records(self, files, how='drop', unreadable=()):
         """Hands the results view these files, dropped onto it or chosen as its folder; the unreadable ones fail
@@ -89,6 +86,13 @@ class Results:
             const [which, column] = arguments;
             Array.from(document.querySelectorAll('#results-' + which + ' th button'))
               .find((b) => b.textContent === column).click();''', which, column)
+
+
+class Results(Records):
+    def setUp(self):
+        super().setUp()
+        self.press('Результаты класса')
+        self.browser.requests()
 
     def test_the_folder_shows_as_the_desktop_tables_it_with_the_broken_records_named(self):
         for how in ['drop', 'pick']:
@@ -172,6 +176,26 @@ class Results:
 
 class TeacherResultsTest(Results, TeacherPageTest):
     pass
+
+
+class InEnglish(Records, TeacherPageTest):
+    def setUp(self):
+        self.english = self.browser.on_new_document(
+            "Object.defineProperty(navigator, 'language', {get: () => 'en-GB'});")
+        super().setUp()
+        self.press('Class results')
+
+    def tearDown(self):
+        self.browser.forget_new_document(self.english)
+
+    def test_an_english_browser_gets_the_desktops_english_summary_and_reasons(self):
+        self.give_records(folder())
+        self.assertEqual(self.said(), [
+            '4 runs of 3 pupils, from 2026-12-19 09:05:00 to 2026-12-20 09:10:00.',
+            ['Skipped 2026-12-20_09-12-00_vm_root.csv: the record ends inside a quoted field.',
+             'Skipped заметки.csv: not a record: no UTF-8 mark at its start.']])
+        self.assertEqual(self.browser.js('return document.getElementById("results-choose").textContent'),
+                         'Choose the results folder…')
 
 
 class TeacherResultsFromDisk(Results, TeacherPageFromDisk):
