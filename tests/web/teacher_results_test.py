@@ -45,8 +45,8 @@ class Records:
     """What the teacher does in the results view and what it shows."""
 
     def give_records(self, files, how='drop', unreadable=()):
-        """Hands the results view these files, dropped onto it or chosen as its folder; the unreadable ones fail
-        when read, as a file gone from the share does."""
+        """Hands the results view these files (bytes, or so many bytes "A"), dropped onto it or chosen as its
+        folder; the unreadable ones fail when read, as a file gone from the share does."""
         self.browser.js('''
             const [files, how, unreadable] = arguments;
             const read = Blob.prototype.arrayBuffer;
@@ -54,7 +54,9 @@ class Records:
               return unreadable.includes(this.name) ? Promise.reject(new Error('gone')) : read.call(this);
             };
             const transfer = new DataTransfer();
-            for (const [name, codes] of files) transfer.items.add(new File([new Uint8Array(codes)], name));
+            for (const [name, codes] of files)
+              transfer.items.add(new File([typeof codes === 'number' ? new Uint8Array(codes).fill(65)
+                                                                       : new Uint8Array(codes)], name));
             if (how === 'pick') {
               const input = document.getElementById('results-folder');
               input.files = transfer.files;
@@ -66,7 +68,7 @@ class Records:
             target.dispatchEvent(over);
             if (!over.defaultPrevented) throw new Error('the results view does not take dropped files');
             target.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));''',
-                        [[name, list(data)] for name, data in files], how, list(unreadable))
+                        [[name, data if isinstance(data, int) else list(data)] for name, data in files], how, list(unreadable))
         self.browser.wait_until(lambda: self.browser.js(
             'return document.getElementById("results").classList.contains("read")'), 'the tables')
 
@@ -124,6 +126,12 @@ class Results(Records):
         self.assertEqual(self.said(), ['1 сеанс, 1 ученик, с 2026-12-19 09:07:00 по 2026-12-19 09:07:00.',
                                        ['Пропущен файл %s: файл не удаётся прочитать.' % files[0][0]]])
         self.assertEqual([row[3] for row in self.table('runs')[1:]], ['Петров Пётр'])
+
+    def test_a_file_larger_than_the_modules_first_memory_is_skipped_with_its_reason(self):
+        self.give_records([('журнал.csv', 40 * 1024 * 1024)] + folder()[:1])
+        self.assertEqual(self.said(), ['1 сеанс, 1 ученик, с 2026-12-19 09:05:00 по 2026-12-19 09:05:00.',
+                                       ['Пропущен файл журнал.csv: это не запись тренажёра: нет метки UTF-8 в начале.']])
+        self.assertEqual(self.browser.problems(), [])
 
     def test_a_column_clicked_sorts_its_table_and_clicked_again_the_other_way(self):
         self.give_records(folder())
