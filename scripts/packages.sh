@@ -66,7 +66,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev libfuzzer-14-dev libgtest-dev)
 # puppeteer-core from npm (tests/web/package.json) with Debian's python3.
 WEB_BUILD_PACKAGES=(cmake emscripten nodejs python3 python3-fonttools python3-brotli librsvg2-bin fonts-liberation
   libgtest-dev)
-WEB_TEST_PACKAGES=(chromium firefox-esr python3 libxml2-utils)
+WEB_TEST_PACKAGES=(chromium firefox-esr python3 libxml2-utils poppler-utils)
 
 # The page's tests' npm packages, as tests/web/package-lock.json pins them, in build/web/node/node_modules, with the
 # npm that comes with the machine's nodejs (which conflicts with Debian's npm package); no browser is downloaded:

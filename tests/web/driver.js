@@ -32,6 +32,8 @@ let problems = [];
 // The console's warnings since they were last asked for.
 let warnings = [];
 let dialogs = [];
+// The addresses the page asked for since they were last asked for.
+let requests = [];
 // Whether the question before leaving a page is answered "stay" (while a test asks whether it comes) or "leave".
 let stay = false;
 
@@ -45,6 +47,7 @@ function watch() {
     if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
   });
   page.on('pageerror', (error) => problems.push('exception: ' + error.message));
+  page.on('request', (request) => requests.push(request.url()));
   page.on('requestfailed', (request) => problems.push('failed: ' + request.url()));
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(response.status() + ': ' + response.url());
@@ -128,6 +131,8 @@ const commands = {
   wheel: ({ x, y, deltaY }) => page.mouse.move(x, y).then(() => page.mouse.wheel({ deltaY })),
   size: ({ width: w, height: h }) => page.setViewport({ width: w, height: h }),
   screenshot: ({ path }) => page.screenshot({ path }),
+  // The files at these paths chosen in the page's file input, as the browser's own picker hands them over.
+  choose: async ({ selector, paths }) => (await page.$(selector)).uploadFile(...paths),
   screenshotData: () => page.screenshot({ encoding: 'base64' }),
   async cdp({ method, params }) {
     const session = await page.createCDPSession();
@@ -147,6 +152,11 @@ const commands = {
   problems() {
     const seen = problems;
     problems = [];
+    return seen;
+  },
+  requests() {
+    const seen = requests;
+    requests = [];
     return seen;
   },
   warnings() {

@@ -17,7 +17,7 @@ std::string Two(int N) {
   return Text;
 }
 
-const char* OutcomeText(TTaskOutcome Outcome) { return Outcome == TTaskOutcome::Solved ? "решено" : "не решено"; }
+const char* OutcomeText(TTaskOutcome Outcome) { return Outcome == TTaskOutcome::Solved ? SolvedTask : "не решено"; }
 
 }  // namespace
 

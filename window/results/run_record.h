@@ -57,5 +57,7 @@ std::string RecordText(const TRunFacts& Facts, const TWho& Who, const std::strin
 constexpr const char* NotCounted = "не засчитано";
 constexpr const char* Finished = "завершён";
 constexpr const char* Unfinished = "не завершён";
+// The outcome column of a task solved.
+constexpr const char* SolvedTask = "решено";
 
 }  // namespace drill::results
