@@ -130,6 +130,8 @@ class Packages:
         self.assertEqual(offered(), [True, True, False])
         self.assertEqual(self.browser.js('return document.getElementById("package-hint").textContent'),
                          'Пакет делается из файла без ошибок.')
+        for standard, button in BUTTONS.items():
+            self.assertEqual(self.browser.accessible_ids('button', 'Скачать пакет SCORM ' + standard), [button])
 
 
 class PackagesOverHttp(Packages, TeacherPageTest):
