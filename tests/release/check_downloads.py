@@ -5,8 +5,10 @@
 Usage: check_downloads.py OUT_DIR VERSION SOURCE_DIR BUILD_DIR...
 SOURCE_DIR is the checkout the release was made from; no file may carry the path of it or of a BUILD_DIR.
 """
+import base64
 import hashlib
 import io
+import json
 import re
 import struct
 import subprocess
@@ -14,6 +16,7 @@ import sys
 import tarfile
 import time
 import zipfile
+import zlib
 from pathlib import Path
 
 import scorm_manifest
@@ -152,6 +155,27 @@ def check_web_zip(archive, name, source, epoch, paths):
           "notices, the example sets and the default exercise file, dated by the commit, no build path")
 
 
+def check_teachers_packages(files_script, archive, standard):
+    """What the teacher's page makes its packages of: the package's members as they are stored in it, the set and
+    the manifest aside, and the manifest around its titles."""
+    files = json.loads(files_script.decode("utf-8").partition(" = ")[2].rstrip().rstrip(";"))
+    title = "<title>" + scorm_manifest.TITLE + "</title>"
+    with zipfile.ZipFile(archive) as z:
+        check(title.join(files["manifests"][standard]).encode() == z.read("imsmanifest.xml"),
+              f"the teacher's page writes another manifest than {archive.name}'s")
+        check([member["name"] for member in files["members"]] == z.namelist(),
+              f"the teacher's page makes a package of other files than {archive.name}")
+        for member in files["members"]:
+            info = z.getinfo(member["name"])
+            check(tuple(member["time"]) == info.date_time and member["attributes"] == info.external_attr,
+                  f"the teacher's page dates {info.filename} otherwise than {archive.name}")
+            if "data" in member:
+                data = base64.b64decode(member["data"])
+                check(member["method"] == info.compress_type == zipfile.ZIP_DEFLATED and member["crc"] == info.CRC
+                      and zlib.decompress(data, -15) == z.read(info), f"the teacher's page stores {info.filename} "
+                                                                     f"otherwise than {archive.name}")
+
+
 def check_scorm_packages(out, name, source, epoch):
     """Each SCORM package: the web version's folder as it is but the teacher's page, at the zip's root, with our
     licence and the notices, under a manifest that lists it all."""
@@ -161,6 +185,7 @@ def check_scorm_packages(out, name, source, epoch):
                     if i.filename.removeprefix(folder) != "README.txt"}
     # The teacher's page is the teacher's: in the web version, in no package of the pupils' page.
     check("teacher.html" in expected, "the web version has no teacher's page")
+    files_script = expected["teacher-package-files.js"]
     expected = {member: data for member, data in expected.items() if not member.startswith("teacher")}
     for standard in ("1.2", "2004"):
         archive = out / f"{name}-scorm{standard.replace('.', '')}.zip"
@@ -175,7 +200,9 @@ def check_scorm_packages(out, name, source, epoch):
                   f"a file of {archive.name} differs from the web version's")
             check(z.namelist()[0] == "imsmanifest.xml", f"{archive.name} does not open with its manifest")
             check_dated(archive, z, epoch)
-        print(f"{archive.name}: the web version's {len(files)} files under a SCORM {standard} manifest that lists them")
+        check_teachers_packages(files_script, archive, standard)
+        print(f"{archive.name}: the web version's {len(files)} files under a SCORM {standard} manifest that lists them, "
+              "as the teacher's page makes it")
 
 
 def main():

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Checks a SCORM package of the page: imsmanifest.xml and index.html at the zip's root; the manifest well-formed,
-with one organisation titled as the window, one item, and one resource of SCORM type sco launched by index.html
-that lists every other file of the package; and, given the SCORM schemas, valid against them."""
+with one organisation and its one item titled as the window (or with a set's topic, in a teacher's package), and
+one resource of SCORM type sco launched by index.html that lists every other file of the package; and, given the
+SCORM schemas, valid against them."""
 import subprocess
 import tempfile
 import xml.etree.ElementTree as ElementTree
@@ -45,8 +46,8 @@ def schema_faults(standard, manifest, schemas):
     return None if result.returncode == 0 else result.stderr
 
 
-def check_manifest(standard, manifest, names, schemas=None):
-    """The manifest for a package of those other files."""
+def check_manifest(standard, manifest, names, schemas=None, title=TITLE):
+    """The manifest for a package of those other files, its organisation and item titled so."""
     s = STANDARDS[standard]
     ns = {"c": s["content"]}
     try:
@@ -59,9 +60,10 @@ def check_manifest(standard, manifest, names, schemas=None):
     check(len(organizations) == 1, f"{len(organizations)} organisations")
     check(root.find("c:organizations", ns).get("default") == organizations[0].get("identifier"),
           "the default organisation is not the one")
-    check(organizations[0].findtext("c:title", namespaces=ns) == TITLE, "the organisation is not titled as the window")
+    check(organizations[0].findtext("c:title", namespaces=ns) == title, "the organisation is not titled as it should")
     items = organizations[0].findall(".//c:item", ns)
     check(len(items) == 1, f"{len(items)} items")
+    check(items[0].findtext("c:title", namespaces=ns) == title, "the item is not titled as it should")
     resources = root.findall("c:resources/c:resource", ns)
     check(len(resources) == 1, f"{len(resources)} resources")
     resource = resources[0]
@@ -76,11 +78,11 @@ def check_manifest(standard, manifest, names, schemas=None):
         check(faults is None, f"the manifest is not valid against the SCORM {standard} schemas: {faults}")
 
 
-def check_package(standard, archive, schemas=None):
+def check_package(standard, archive, schemas=None, title=TITLE):
     """The zip: its manifest at the root, checked; the names of its other files."""
     with zipfile.ZipFile(archive) as z:
         names = z.namelist()
         check("imsmanifest.xml" in names, f"{Path(archive).name} has no imsmanifest.xml at its root")
         others = [name for name in names if name != "imsmanifest.xml"]
-        check_manifest(standard, z.read("imsmanifest.xml"), others, schemas)
+        check_manifest(standard, z.read("imsmanifest.xml"), others, schemas, title)
     return others

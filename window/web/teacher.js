@@ -90,6 +90,7 @@ var Module = (function () {
     status.classList.toggle('clean', answer.summary !== '');
     status.textContent = answer.summary !== '' ? answer.summary.trimEnd() : texts.faults(answer.count);
     showFaults(faultList, answer.faults);
+    document.dispatchEvent(new CustomEvent('teacher-checked', { detail: answer }));
   }
 
   // Each fault a link to its line; one of the file as a whole, or the count of those not shown, plain text.
@@ -146,15 +147,22 @@ var Module = (function () {
   }
 
   // The text as a file every editor of a school's Windows reads: UTF-8 with a byte order mark, CRLF line ends.
+  function setFile() {
+    return new Blob(['\ufeff' + editor.value.replace(/\n/g, '\r\n')], { type: 'text/plain;charset=utf-8' });
+  }
+
+  function save(file, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
   // What is downloaded is no longer lost by leaving.
   function download() {
     const text = editor.value;
-    const file = new Blob(['\ufeff' + text.replace(/\n/g, '\r\n')], { type: 'text/plain;charset=utf-8' });
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(file);
-    link.download = defaultName;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    save(setFile(), defaultName);
     keptText = text;
   }
 
@@ -207,6 +215,8 @@ var Module = (function () {
   showFileName();
   showLineNumbers();
   return {
+    setFile,
+    save,
     onRuntimeInitialized() {
       ready = true;
       started();

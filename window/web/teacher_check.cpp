@@ -70,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE const char* drill_teacher_open(const char* Bytes, int Size,
 
 // The text being written, in UTF-8, read as the drill reads a file named to it: {"faults": [...], "count": how many
 // faults there are, shown or not, "summary": the answer of a check that found nothing wrong, with the file's name,
-// or ""}.
+// or "", "topic": the set's topic where it has no fault, or ""}.
 EMSCRIPTEN_KEEPALIVE const char* drill_teacher_check(const char* Bytes, int Size, const char* FileName,
                                                      int English) {
   const drill::TLanguage Language = LanguageOf(English);
@@ -81,9 +81,11 @@ EMSCRIPTEN_KEEPALIVE const char* drill_teacher_check(const char* Bytes, int Size
     File = drill::ReadExerciseFile(std::string_view(Bytes, static_cast<std::size_t>(Size)),
                                    drill::TFileOrigin::Named);
   const std::string Summary = File.Set ? drill::exercise_text::CheckedSummary(Language, FileName, *File.Set) : "";
+  const std::string Topic = File.Set ? drill::Utf8FromWindows1251(File.Set->Topic) : "";
   Answer = json::Object({json::Field("faults", FaultsJson(Language, File.Faults)),
                          json::Field("count", static_cast<int>(File.Faults.size())),
-                         json::Field("summary", json::Quoted(Summary.c_str()))});
+                         json::Field("summary", json::Quoted(Summary.c_str())),
+                         json::Field("topic", json::Quoted(Topic.c_str()))});
   return Answer.c_str();
 }
 
