@@ -50,7 +50,9 @@ def check_sums(out, files):
 
 
 def check_tarball(tarball, name, source, epoch):
-    committed = set(output("git", "ls-tree", "-r", "--name-only", "HEAD", cwd=source).decode().splitlines())
+    # NUL-separated, so that names outside ASCII come as they are, not quoted.
+    listed = output("git", "ls-tree", "-r", "-z", "--name-only", "HEAD", cwd=source).decode()
+    committed = set(listed.split("\0")[:-1])
     with tarfile.open(tarball) as tar:
         members = [m for m in tar.getmembers() if m.name != "pax_global_header"]
         files = {m.name.removeprefix(f"{name}/") for m in members if m.isfile() or m.issym()}
