@@ -32,19 +32,23 @@ std::string Program(const std::vector<std::string>& Lines, int Columns) {
   for (int Line = 1; Line <= static_cast<int>(Lines.size()); ++Line) {
     const std::string& Source = Lines[static_cast<std::size_t>(Line - 1)];
     Text += InView(LineNumber(Line), Source, Columns);
-    TProgramLine Cells;
-    CopyLine(Cells, Source);
-    const int Range = BlankRange(Cells, Line);
-    if (Range == 0) continue;
-    std::string Marks(static_cast<std::size_t>(Range), ' ');
-    for (int Position = 1; Position <= Range; ++Position)
-      if (IsHideable(Cells.Char(Position))) Marks[static_cast<std::size_t>(Position - 1)] = BlankMayFall;
-    Text += InView("   ", Marks, Columns);
+    const std::string Marks = BlankMarks(Source, Line);
+    if (!Marks.empty()) Text += InView("   ", Marks, Columns);
   }
   return Text;
 }
 
 }  // namespace
+
+std::string BlankMarks(const std::string& Line, int LineNumber) {
+  TProgramLine Cells;
+  CopyLine(Cells, Line);
+  const int Range = BlankRange(Cells, LineNumber);
+  std::string Marks(static_cast<std::size_t>(Range), ' ');
+  for (int Position = 1; Position <= Range; ++Position)
+    if (IsHideable(Cells.Char(Position))) Marks[static_cast<std::size_t>(Position - 1)] = BlankMayFall;
+  return Marks;
+}
 
 std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set) {
   std::string Text;

@@ -15,6 +15,10 @@ namespace drill::exercise_text {
 
 std::string ExercisePreview(TLanguage Language, const TExerciseSet& Set);
 
+// Under program line LineNumber, in Windows-1251: a ^ under each character its blank may fall on, a space under the
+// others, as far as its blank is drawn; empty where the line has no blank.
+std::string BlankMarks(const std::string& Line, int LineNumber);
+
 // Above the exercises where they are shown in a window of their own.
 std::string PreviewHeading(TLanguage Language);
 

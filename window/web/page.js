@@ -27,32 +27,10 @@ Module.drillPage = (function () {
   // Whether the user reads English rather than Russian outside the window.
   const english = !navigator.language.toLowerCase().startsWith('ru');
 
-  const rgb = (c) => 'rgb(' + c.join(',') + ')';
-
-  function applyFont(element, font) {
-    element.style.fontFamily = '"' + font.family + '"';
-    element.style.fontSize = font.pixelHeight + 'px';
-    element.style.color = rgb(font.color);
-  }
-
-  function place(element, control) {
-    element.id = control.name;
-    element.style.left = control.left + 'px';
-    element.style.top = control.top + 'px';
-    if (control.width !== undefined) {
-      element.style.width = control.width + 'px';
-      element.style.height = control.height + 'px';
-    }
-    applyFont(element, control.font);
-  }
-
-  function makeLabel(control) {
-    const label = document.createElement('div');
-    label.className = 'label';
-    place(label, control);
-    if (control.text !== undefined) label.textContent = control.text;
-    return label;
-  }
+  const rgb = drillDrawing.rgb;
+  const applyFont = drillDrawing.applyFont;
+  const place = drillDrawing.place;
+  const makeLabel = drillDrawing.makeLabel;
 
   // A live region, read out whole whenever its content changes. Its content is one box that holds its labels.
   function makeLiveRegion(region, description) {
@@ -67,42 +45,14 @@ Module.drillPage = (function () {
   }
 
   function makeGrid(control) {
-    grid = document.createElement('div');
-    grid.className = 'grid';
-    place(grid, control);
-    grid.style.backgroundColor = rgb(control.color);
-    // The focus mark inverts the cell's background, as the desktop's dotted focus rectangle does.
-    grid.style.setProperty('--focus-mark', rgb(control.color.map((c) => 255 - c)));
+    const drawn = drillDrawing.makeGrid(control);
+    grid = drawn.grid;
+    gridView = drawn.view;
+    cells = drawn.cells;
     grid.tabIndex = 0;
-    grid.setAttribute('role', 'grid');
-    grid.setAttribute('aria-label', control.accessibleName);
-    grid.setAttribute('aria-readonly', 'true');
-    grid.setAttribute('aria-rowcount', control.rows);
-    grid.setAttribute('aria-colcount', control.cols);
-    // The cell size comes from the layout once, for every cell, through the style sheet's variables.
-    grid.style.setProperty('--col-width', control.colWidth + 'px');
-    grid.style.setProperty('--row-height', control.rowHeight + 'px');
-    gridView = document.createElement('div');
-    gridView.className = 'grid-view';
-    for (let row = 0; row < control.rows; ++row) {
-      const line = document.createElement('div');
-      line.className = 'grid-row';
-      line.setAttribute('role', 'row');
-      for (let col = 0; col < control.cols; ++col) {
-        const cell = document.createElement('div');
-        cell.className = 'cell';
-        cell.id = 'cell-' + col + '-' + row;
-        cell.setAttribute('role', 'gridcell');
-        // Only the engine writes a cell: under the grid's edit context a cell is not editable text, which a screen
-        // reader would follow as the student's typing rather than read.
-        cell.contentEditable = 'false';
-        cell.setAttribute('aria-description', placeOf(cells.length));
-        line.appendChild(cell);
-        cells.push(cell);
-      }
-      gridView.appendChild(line);
-    }
-    grid.appendChild(gridView);
+    // Only the engine writes a cell: under the grid's edit context a cell is not editable text, which a screen
+    // reader would follow as the student's typing rather than read.
+    for (const cell of cells) cell.contentEditable = 'false';
     grid.addEventListener('keydown', onGridKey);
     grid.addEventListener('keyup', onGridKeyUp);
     grid.addEventListener('mousedown', onGridMouse);
@@ -432,9 +382,7 @@ Module.drillPage = (function () {
   }
 
   function placeOf(index) {
-    const data = layout.controls[gridIndex];
-    return data.rowWord + ' ' + (Math.floor(index / data.cols) + 1) + data.positionSeparator + data.columnWord + ' ' +
-      (index % data.cols + 1);
+    return drillDrawing.placeOf(layout.controls[gridIndex], index);
   }
 
   function tellCurrentCell(keptText) {

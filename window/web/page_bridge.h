@@ -16,11 +16,12 @@ void drill_page_timer(int Enabled, int Milliseconds);
 
 // The exercise file the page found before the module started: its size in bytes, -1 when there is none; whether it
 // was named by the teacher (dropped onto the page) rather than found in the default place; its name, cut to Room
-// bytes with the closing nul; and its bytes, into room for its size, which the page has only when it is no larger
-// than the largest file read.
+// bytes with the closing nul; the one exercise of it to play alone, from 1, or 0 for a whole run; and its bytes,
+// into room for its size, which the page has only when it is no larger than the largest file read.
 int drill_page_exercise_file_size();
 int drill_page_exercise_file_named();
 void drill_page_exercise_file_name(char* Name, int Room);
+int drill_page_exercise_only();
 void drill_page_copy_exercise_file(char* Bytes);
 // Whether the user reads English rather than Russian outside the window.
 int drill_page_english();

@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
   drill_page_exercise_file_name: function (name, room) {
     stringToUTF8(Module.drillPage.exerciseFile.name, name, room);
   },
+  drill_page_exercise_only: function () { return Module.drillPage.exerciseFile.only; },
   drill_page_copy_exercise_file: function (bytes) { HEAPU8.set(Module.drillPage.exerciseFile.bytes, bytes); },
   drill_page_english: function () { return Module.drillPage.english ? 1 : 0; },
   drill_page_show_faults: function (heading, faults) {

@@ -20,6 +20,15 @@ struct TPageRefusal {
   std::string Faults;  // a line a fault
 };
 
+// The set, or a run of one task with only the exercise the teacher's page asked to play, when it has that one.
+drill::TExerciseSet OnlyAsked(drill::TExerciseSet Set) {
+  const int Only = drill_page_exercise_only();
+  if (Only < 1 || Only > static_cast<int>(Set.Exercises.size())) return Set;
+  Set.Exercises = {Set.Exercises[static_cast<std::size_t>(Only - 1)]};
+  Set.TasksPerRun = 1;
+  return Set;
+}
+
 // The set of the exercise file the page found before the module started, put in use; what to show in place of the
 // task when that file cannot be played.
 std::optional<TPageRefusal> UsePageExercises() {
@@ -38,7 +47,7 @@ std::optional<TPageRefusal> UsePageExercises() {
     drill_page_copy_exercise_file(Bytes.data());
     File = drill::ReadExerciseFile(Bytes, Origin);
   }
-  if (File.Set) drill::UseExercises(std::move(*File.Set));
+  if (File.Set) drill::UseExercises(OnlyAsked(std::move(*File.Set)));
   if (File.Faults.empty()) return std::nullopt;
   const drill::TLanguage Language = drill_page_english() ? drill::TLanguage::English : drill::TLanguage::Russian;
   return TPageRefusal{drill::exercise_text::RefusalHeading(Language, File.Faults),

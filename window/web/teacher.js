@@ -86,10 +86,12 @@ var Module = (function () {
   function check() {
     clearTimeout(checkTimer);
     if (!ready) return;
-    const answer = Module.drillTeacher.check(new TextEncoder().encode(editor.value), fileName);
+    const bytes = new TextEncoder().encode(editor.value);
+    const answer = Module.drillTeacher.check(bytes, fileName);
     status.classList.toggle('clean', answer.summary !== '');
     status.textContent = answer.summary !== '' ? answer.summary.trimEnd() : texts.faults(answer.count);
     showFaults(faultList, answer.faults);
+    teacherPreview.show(answer.summary !== '' ? bytes : null);
     document.dispatchEvent(new CustomEvent('teacher-checked', { detail: answer }));
   }
 

@@ -19,6 +19,8 @@ Module.drillTeacher = (function () {
     // { text } of a file of that size opened, or { faults } where it is not text the drill reads; a file larger
     // than the largest read is refused by its size, whatever of it the bytes are.
     open: (bytes, fileSize) => withBytes(bytes, (at) => _drill_teacher_open(at, fileSize, english())),
+    // { layout, exercises } of the text, as teacher_preview.cpp draws them; { layout: null } where it has faults.
+    preview: (bytes) => withBytes(bytes, (at, size) => _drill_teacher_preview(at, size)),
     // { faults, summary, topic } of the text, as the drill would read it from a file of that name.
     check: (bytes, name) => withBytes(bytes, (at, size) => {
       const room = lengthBytesUTF8(name) + 1;
