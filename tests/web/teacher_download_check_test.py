@@ -40,13 +40,13 @@ class ReadBack:
 
     def checked_by_the_desktop(self):
         """The page's download saved under the name it gives, and the desktop program's --check of that file: its
-        path, exit code and answer."""
+        path, exit code and answer, and the bytes saved."""
         name, saved = self.download()
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, name)
             with open(path, 'wb') as f:
                 f.write(saved)
-            return (path, *desktop_check(path))
+            return (path, *desktop_check(path), saved)
 
     def download(self):
         """The bytes of the page's download and the name it gives them."""
@@ -65,8 +65,10 @@ class ReadBack:
         self.edit_topic('ветвления', 'выбор из двух')
         shown = 'ошибок нет; 4 задания, в сеансе 3, тема «Паскаль: выбор из двух.»'
         self.browser.wait_until(lambda: self.status() == 'branching.txt: ' + shown, 'the edited topic checked')
-        path, code, said = self.checked_by_the_desktop()
+        path, code, said, saved = self.checked_by_the_desktop()
         self.assertEqual((code, said), (0, '%s: %s\n' % (path, shown)))
+        # A summary alike hides a program line lost: the file the desktop read is the page's text, whole.
+        self.assertEqual(saved.decode('utf-8-sig').replace('\r\n', '\n'), self.text())
 
     def test_a_set_with_a_fault_is_refused_by_the_desktop_program_too(self):
         # The reading is no echo of the page: a fault typed into the set makes the desktop program fail it.
@@ -74,7 +76,7 @@ class ReadBack:
         self.browser.wait_until(lambda: self.status().startswith('branching.txt: ошибок нет;'), 'the example checked')
         self.edit_topic('Паскаль: ветвления.', '')
         self.wait_for_faults(lambda f: f and f[0][1].startswith('строка 6: тема пуста'), 'the empty topic listed')
-        path, code, said = self.checked_by_the_desktop()
+        path, code, said, _ = self.checked_by_the_desktop()
         self.assertEqual(code, 1)
         self.assertIn('%s, строка 6: тема пуста' % path, said)
 
