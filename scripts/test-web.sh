@@ -9,4 +9,9 @@ ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" "${SCREEN_R
 ensure_web_test_node_modules
 
 ./scripts/build-web.sh -DBUILD_TESTING=ON
+# The teacher's download is read back by the desktop program of scripts/test.sh's build, once there is one.
+desktop=build/test/window/qt/pascal-drill
+if [[ -x $desktop ]]; then
+  export DRILL_DESKTOP_PROGRAM=$PWD/$desktop
+fi
 ctest --test-dir build/web --output-on-failure --parallel 6
