@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the page and measures it in Debian's headless Chromium against a baseline page of the same folder: load
 # time, bytes loaded, key to updated DOM; then the teacher's page in Chromium and Firefox ESR: its start, and the
-# check of a file of the largest size. Not part of the tests; takes about five minutes. Arguments: the site folders
+# check of a file of the largest size. Not part of the tests; takes about four minutes. Arguments: the site folders
 # of earlier builds (another commit's build/web/site), whose load is measured in the same turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
