@@ -97,14 +97,17 @@ def start(kind, site, in_frame):
     return started
 
 
-def play(run):
-    try:
-        play_the_page(run)
-    finally:
-        run.browser.close()
-        run.server.stop()
-        if run.folder:
-            shutil.rmtree(run.folder)
+def closed_after(play_steps):
+    """The run's steps played, then its browser, its server and any folder made for it closed."""
+    def play(run):
+        try:
+            play_steps(run)
+        finally:
+            run.browser.close()
+            run.server.stop()
+            if getattr(run, "folder", None):
+                shutil.rmtree(run.folder)
+    return play
 
 
 def top_focus(run):
@@ -141,10 +144,10 @@ def enter_the_frame(run, window, since):
     return run.step("into the frame", [], holds(*statement), timeout=30, since=entered), statement
 
 
-def play_the_page(run):
-    # Orca knows the browser's window before the page comes: it is on screen and has the focus, in its blank page,
-    # where a click on it takes it from the address bar in Chromium, and F6 in Firefox (where Orca stays in browse
-    # mode after a click).
+def take_up_the_blank_page(run):
+    """The browser's window, which Orca knows before the page comes: it is on screen and has the focus, in its blank
+    page, where a click on it takes it from the address bar in Chromium, and F6 in Firefox (where Orca stays in
+    browse mode after a click). Returns the window and the count of utterances said until then."""
     window = wait_for("the browser's window", lambda: run.session.xdotool(
         "search", "--onlyvisible", "--class", "chromium|firefox").split())[-1]
     run.session.xdotool("windowfocus", "--sync", window)
@@ -155,7 +158,11 @@ def play_the_page(run):
     else:
         run.session.xdotool("key", "F6")
     wait_for("Orca to take up the blank page", lambda: len(run.orca.utterances()) > heard, timeout=30)
-    since = len(run.orca.utterances())
+    return window, len(run.orca.utterances())
+
+
+def play_the_page(run):
+    window, since = take_up_the_blank_page(run)
     if run.in_frame:
         heard, statement = enter_the_frame(run, window, since)
         cells = run.cells()
@@ -246,7 +253,8 @@ def play_the_page(run):
 
 def main():
     kind, where, site = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
-    play_in_own_session(start(kind, site, where == "frame"), play, sys.argv[4] if len(sys.argv) > 4 else None)
+    play_in_own_session(start(kind, site, where == "frame"), closed_after(play_the_page),
+                        sys.argv[4] if len(sys.argv) > 4 else None)
 
 
 if __name__ == "__main__":
