@@ -183,8 +183,12 @@ def play_the_page(run):
         statement = run.statement()
         heard = run.step("start", [], holds(*statement), timeout=30, since=since)
         cells = run.cells()
-        expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", lambda u: character(u) == cells[0][0],
-                        position(0, 0), holds(*statement)),
+        # In Chromium the grid has the keyboard before the page has loaded: Orca, told of the load, stays in the grid
+        # in focus mode rather than reading the page, and the page then tells the first cell as a key's effect. In
+        # Firefox the grid takes it once the page has started, which Orca reads as the focus coming to the cell.
+        first = ([told(cells[0][0], 0, 0)] if run.browser.kind == "chromium"
+                 else [lambda u: character(u) == cells[0][0], position(0, 0)])
+        expect(in_order(heard, f"Finished loading {CAPTION}", "Focus mode", *first, holds(*statement)),
                "start", heard, "not the page, the first cell's character and place, then the statement")
     blank = cells[0].index("_")
     heard = run.step("a move", ["Right"], position(0, 1))

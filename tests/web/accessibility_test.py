@@ -51,8 +51,10 @@ class AccessibilityTree(PageTest):
         self.assertTrue(properties(grid).get('focused'))
         # The edit context that takes an input method's text leaves the grid read-only to a screen reader.
         self.assertTrue(properties(grid).get('readonly'))
-        self.assertEqual(self.current_cell(), (self.cells()[0][0], '%s 1, %s 1' % (layout['rowWord'],
-                                                                                  layout['columnWord'])))
+        # The page tells its first cell as it starts, the way it tells a key's effect: its character, then its place.
+        first = self.cells()[0][0]
+        self.assertEqual(self.current_cell(), (first, '%s, %s 1, %s 1' % (first, layout['rowWord'],
+                                                                         layout['columnWord'])))
         self.browser.key('ArrowRight')
         self.browser.key('ArrowRight')
         self.assertEqual(self.current_cell(), (self.cells()[0][2], 'строка 1, столбец 3'))

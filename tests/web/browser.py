@@ -68,6 +68,9 @@ class Server:
 
 
 ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+# The page alone is up: it has told its start, and the keyboard is on the grid (which takes it as soon as it is built).
+PAGE_UP = ('!!(window.Module && Module.drillPage && Module.drillPage.up) && '
+           'document.activeElement.id === "StringGrid1"')
 
 
 class Browser:
@@ -130,8 +133,7 @@ class Browser:
 
     def open(self, url):
         self.call('goto', url=url)
-        self.wait_until(lambda: self.js('return document.activeElement.id === "StringGrid1"'),
-                        'the page is up, with the keyboard on the grid')
+        self.wait_until(lambda: self.js('return ' + PAGE_UP), 'the page is up, with the keyboard on the grid')
 
     def wait_until(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout

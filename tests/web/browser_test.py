@@ -5,7 +5,7 @@ import os
 import pathlib
 import unittest
 
-from browser import Browser, Server
+from browser import PAGE_UP, Browser, Server
 from page_fixture import SITE, PageTest
 
 # Once the service worker has stored the site and controls the page.
@@ -102,8 +102,7 @@ class FirstVisit(unittest.TestCase):
         self.server.stop()
         self.server = None
         self.browser.call('reload')
-        self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
-                                'the page is up offline')
+        self.browser.wait_until(lambda: self.browser.js('return ' + PAGE_UP), 'the page is up offline')
         cells = self.browser.js('return Array.from(document.querySelectorAll(".cell"), (c) => c.textContent)')
         self.assertIn('_', cells)
 

@@ -8,6 +8,7 @@ import shutil
 import tempfile
 import unittest
 
+from browser import PAGE_UP
 from page_fixture import CORRECT, TEST_SITE, PageTest
 
 # Three tasks a run, so that the run's length is the set's; the statements tell the exercises apart. A comment
@@ -102,8 +103,7 @@ class DroppedOverServed(SetTest):
         loops = SET.replace('ветвления', 'циклы').replace('Задание номер', 'Цикл номер')
         self.drop('циклы.txt', loops.encode())
         self.browser.wait_until(lambda: self.while_it_reloads(
-            'return document.title === arguments[0] && document.activeElement.id === "StringGrid1"',
-            'Исправление ошибок. Паскаль: циклы'), 'the page started anew with the dropped set')
+            'return document.title === arguments[0] && ' + PAGE_UP, 'Исправление ошибок. Паскаль: циклы'), 'the page started anew with the dropped set')
         self.assertRegex(self.text('Label2'), r'^Цикл номер [1-4]\.$')
 
 
@@ -151,7 +151,7 @@ class FromTheDisk(SetTest):
         self.assertNotEqual(self.browser.js('return document.title'), CAPTION)
         self.drop('ветвления.txt', ('\ufeff' + SET).encode('utf-16-le'))
         self.browser.wait_until(lambda: self.while_it_reloads(
-            'return document.title === arguments[0] && document.activeElement.id === "StringGrid1"', CAPTION),
+            'return document.title === arguments[0] && ' + PAGE_UP, CAPTION),
             'the page started anew with the dropped set')
         self.play_the_set()
 

@@ -8,6 +8,7 @@ import os
 import time
 import unittest
 
+from browser import PAGE_UP
 from page_fixture import CORRECT, SHOTS, WRONG
 from platform_fixture import COMMIT, FINISH, INITIALIZE, LAST_ERROR, SET_VALUE, VERSIONS, seconds_of
 from platform_runs_test import PlatformRun
@@ -189,8 +190,7 @@ class Alone(SavingTest):
         self.browser.key('Escape')
         self.wait_for_text('Label5', WRONG)
         self.reload()
-        self.browser.wait_until(lambda: self.browser.js('return document.activeElement.id === "StringGrid1"'),
-                                'the grid has the keyboard again')
+        self.browser.wait_until(lambda: self.browser.js('return ' + PAGE_UP), 'the page is up again')
         self.solve_task()
         self.wait_for_text('Label5', CORRECT)
         self.assertFalse(self.browser.js('return Module.drillPlatform.present'))

@@ -11,6 +11,12 @@ Module.drillPage = (function () {
   let current = -1;
   let menuItem = null;
   let timer = 0;
+  // Whether the page is up: started, and alone, its start told.
+  let up = false;
+  // Chromium tells a screen reader that the page has loaded as the load ends, when Orca begins to read the page from
+  // the top unless the keyboard is in the grid by then; Firefox has Orca take up a grid that takes the keyboard once
+  // the page has started.
+  const focusAtBuild = !/\bFirefox\//.test(navigator.userAgent);
   const gridIndex = 5;
   const memoIndex = 6;
   const inFrame = window.parent !== window;
@@ -165,6 +171,7 @@ Module.drillPage = (function () {
     });
     // The grid learns its size once it is laid out, without the page reading a size before its first frame.
     new ResizeObserver(() => Module._drill_grid_resized(grid.clientWidth, grid.clientHeight)).observe(grid);
+    if (!inFrame && focusAtBuild) focusGrid();
     whenLoaded(start);
     requestAnimationFrame(() => setTimeout(offerInstall));
   }
@@ -183,18 +190,28 @@ Module.drillPage = (function () {
   }
 
   // A screen reader takes up a page once the browser has told it that the page has loaded, and ignores its live
-  // regions until then. The grid takes the keyboard then, and the statement on screen is told after the grid, whose
-  // taking the focus would silence a region told before it.
+  // regions until then. Alone, the grid takes the keyboard; in Chromium as soon as it is built, before the load if it
+  // can: a screen reader that finds the focus in the grid at the load stays there, in focus mode, where it would
+  // otherwise begin to read the page from the top and keep the grid's keys for its own browsing. It takes that focus
+  // in silence while the page loads: once loaded, the page tells the current cell as it tells a key's effect. The
+  // statement is told after the cell, which would silence a region told before it.
   // Inside a platform's frame the keyboard stays with the platform's page, where the pupil's screen reader reads
   // that page, until the pupil brings it into the frame (Tab or a click); the grid and the statement are told then.
   function start() {
     started = true;
-    if (!inFrame) {
-      focusGrid();
-      afterFrames(tellStatement);
-    } else if (frameHasKeyboard || document.hasFocus()) {
-      tellEntry();
+    if (inFrame) {
+      up = true;
+      if (frameHasKeyboard || document.hasFocus()) tellEntry();
+      return;
     }
+    focusGrid();
+    afterFrames(() => {
+      if (focusAtBuild && document.activeElement === grid && current >= 0) tellCurrentCell(true);
+      afterFrames(() => {
+        tellStatement();
+        up = true;
+      });
+    });
   }
 
   // The keyboard may come into the frame before the page has started: it is told once the page starts.
@@ -601,5 +618,6 @@ Module.drillPage = (function () {
     english,
     get layout() { return layout; },
     get exerciseFile() { return exerciseFile; },
+    get up() { return up; },
   };
 })();
