@@ -2,6 +2,7 @@
 """What the Orca tests share: a run of keys, each followed by what Orca said until the utterance that ends it, and
 the play of a whole run in a session of its own, played again when speech-dispatcher crashed."""
 import os
+import re
 import shutil
 import sys
 import time
@@ -55,6 +56,16 @@ class Listening:
     def __init__(self, session, orca):
         self.session, self.orca = session, orca
         self.steps = []
+
+    def orca_log(self):
+        """Orca's debug log so far."""
+        with open(self.orca.log, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def reading_the_page(self):
+        """Whether Orca is reading a page aloud from its top, as its log says."""
+        modes = re.findall(r"Switching active mode from \S+ to (\S+)", self.orca_log())
+        return bool(modes) and modes[-1] == "say-all"
 
     def step(self, name, keys, ends_with, timeout=20, typed=None, record=True, since=None):
         """Presses the keys (or types the text) and returns what Orca said from then (or from the utterance since)

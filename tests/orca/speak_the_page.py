@@ -130,8 +130,17 @@ def enter_the_frame(run, window, since):
            "the page took the keyboard from the platform")
     entered = len(run.orca.utterances())
     if run.browser.kind == "chromium":
-        run.step("reading the platform's page", [], lambda u: True, since=entered)
-        run.step("Ctrl: the reading stopped", ["ctrl"], "left control ")
+        # Orca reads the platform's page from its top once it has summed it up, and Ctrl stops it. The key is let
+        # go once Orca has stopped, as a pupil's is: Orca takes a key let go before that as a reading still under
+        # way, and keeps the grid that then takes the keyboard out of focus mode.
+        wait_for("Orca to read the platform's page", run.reading_the_page, timeout=30)
+        pressed = len(run.orca.utterances())
+        run.session.xdotool("keydown", "ctrl")
+        try:
+            wait_for("Orca to stop reading", lambda: not run.reading_the_page())
+        finally:
+            run.session.xdotool("keyup", "ctrl")
+        run.step("Ctrl: the reading stopped", [], "left control ", since=pressed)
         entered = len(run.orca.utterances())
         run.session.xdotool("mousemove", "--window", window, "500", "400", "click", "1")
     else:

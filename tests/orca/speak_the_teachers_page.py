@@ -30,10 +30,6 @@ class TeacherRun(Listening):
         super().__init__(session, orca)
         self.browser, self.server = browser, server
 
-    def orca_log(self):
-        with open(self.orca.log, encoding="utf-8", errors="replace") as f:
-            return f.read()
-
     def js(self, script):
         return self.browser.js(script)
 
