@@ -14,7 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from play_under_xvfb import Shot, run, wait_for, BLACK, CAPTION, YELLOW  # noqa: E402
+from play_under_xvfb import Shot, program_env, run, stop, wait_for, BLACK, CAPTION, YELLOW  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 TOPIC_CAPTION = "Исправление ошибок. Паскаль: ветвления"
@@ -67,9 +67,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     xvfb, display = start_xvfb(SCREEN_W, SCREEN_H, stderr=subprocess.DEVNULL)
     scratch = tempfile.mkdtemp()
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CONFIG_DIRS")}
-    env.update(DISPLAY=":" + display, LANG="C.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_CONFIG_DIRS=os.path.join(scratch, "system"))
+    env = program_env(display, scratch, XDG_CONFIG_DIRS=os.path.join(scratch, "system"))
     apps = []
     try:
         folder = os.path.join(scratch, "Задания учителя", "8 класс")
@@ -109,12 +107,7 @@ def main():
         window_of(CAPTION, env)
         print("a default file of comments alone: the built-in exercises and their caption")
     finally:
-        for app in apps:
-            if app.poll() is None:
-                app.terminate()
-                app.wait(10)
-        xvfb.terminate()
-        xvfb.wait(10)
+        stop(apps, xvfb)
 
 
 if __name__ == "__main__":

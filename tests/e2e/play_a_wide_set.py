@@ -12,8 +12,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from play_under_xvfb import (client_top, ink, run, screen_sized_window, shot_of, wait_for,  # noqa: E402
-                             BLACK, CELL_H, CELL_W, GRID_LEFT, GRID_TOP, SCREEN_H, SCREEN_W, TEAL, YELLOW)
+from play_under_xvfb import (client_top, ink, program_env, run, screen_sized_window, shot_of, stop,  # noqa: E402
+                             wait_for, BLACK, CELL_H, CELL_W, GRID_LEFT, GRID_TOP, SCREEN_H, SCREEN_W, TEAL, YELLOW)
 from xvfb import start_xvfb  # noqa: E402
 
 COLS, ROWS = 40, 20
@@ -32,8 +32,7 @@ def main():
     shots_dir = sys.argv[2] if len(sys.argv) > 2 else None
     xvfb, display = start_xvfb(SCREEN_W, SCREEN_H, stderr=subprocess.DEVNULL)
     scratch = tempfile.mkdtemp()
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env.update(DISPLAY=":" + display, LANG="C.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"))
+    env = program_env(display, scratch)
     named = os.path.join(scratch, "wide.txt")
     with open(named, "w", encoding="utf-8") as f:
         f.write(SET)
@@ -80,11 +79,7 @@ def main():
         assert app.poll() is None, "the program ended by itself"
         print("a set of 40-character lines and 20-line programs: every cell in view at 1024 x 768, solved, the result")
     finally:
-        if app.poll() is None:
-            app.terminate()
-            app.wait(10)
-        xvfb.terminate()
-        xvfb.wait(10)
+        stop([app], xvfb)
 
 
 if __name__ == "__main__":

@@ -103,6 +103,24 @@ def client_top(shot):
     return next((y for y in range(shot.height // 2) if shot.at(SCREEN_W - 5, y) == TEAL), None)
 
 
+def program_env(display, scratch, **more):
+    """The environment of a program on the Xvfb display: Qt on X whatever platform the caller's session has, in
+    C.UTF-8, with a settings folder in the scratch folder; more names what else it holds."""
+    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+    env.update(DISPLAY=":" + display, LANG="C.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"), **more)
+    return env
+
+
+def stop(apps, xvfb):
+    """The programs that still run ended, then the X server."""
+    for app in apps:
+        if app and app.poll() is None:
+            app.terminate()
+            app.wait(10)
+    xvfb.terminate()
+    xvfb.wait(10)
+
+
 def wait_for(what, test, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -182,11 +200,7 @@ def main():
     finally:
         if keyboard:
             keyboard.close()
-        if app and app.poll() is None:
-            app.terminate()
-            app.wait(10)
-        xvfb.terminate()
-        xvfb.wait(10)
+        stop([app], xvfb)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from play_under_xvfb import Shot, run, wait_for, BLACK, TEAL, WHITE, YELLOW  # noqa: E402
+from play_under_xvfb import Shot, program_env, run, wait_for, BLACK, TEAL, WHITE, YELLOW  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768
@@ -88,11 +88,9 @@ def main():
     shots_dir = sys.argv[2] if len(sys.argv) > 2 else None
     xvfb, display = start_xvfb(SCREEN_W, SCREEN_H, stderr=subprocess.DEVNULL)
     scratch = tempfile.mkdtemp()
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env.update(DISPLAY=":" + display, LANG="C.UTF-8", XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_CONFIG_DIRS=os.path.join(scratch, "system"),
-               LSAN_OPTIONS="suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                           "x11_leaks.supp"))
+    leaks = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11_leaks.supp")
+    env = program_env(display, scratch, XDG_CONFIG_DIRS=os.path.join(scratch, "system"),
+                      LSAN_OPTIONS="suppressions=" + leaks)
     drills = []
     try:
         folder = os.path.join(scratch, "Класс 7 Б")
